@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/object_ref.h"
+
+namespace eng {
+
+class Collider;
+class UiTrigger2D;
+class SceneObject;
+
+enum class TimeKind { Game, Real };
+
+// Base of everything attached to a scene object. The engine calls the lifecycle
+// hooks in this order: awake (first activation), onEnable, start (before the first
+// update), update / lateUpdate every frame while active and enabled, onDisable,
+// onDestroy (at the end of the frame the component or its object is removed).
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Physics callbacks, delivered to the collider's object and, when the collider
+    // belongs to a body further up the tree, to the body's object as well.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onContactEnter(Collider& /*other*/) {}
+    virtual void onContactStay(Collider& /*other*/) {}
+    virtual void onContactExit(Collider& /*other*/) {}
+
+    // Overlaps between 2-D trigger volumes of UI elements.
+    virtual void onTrigger2DEnter(UiTrigger2D& /*other*/) {}
+    virtual void onTrigger2DStay(UiTrigger2D& /*other*/) {}
+    virtual void onTrigger2DExit(UiTrigger2D& /*other*/) {}
+
+    // Animation keyframe events call named operations; return true when handled.
+    virtual bool onAnimationEvent(std::string_view /*name*/) { return false; }
+
+    // Lets spawning re-point references into a copied tree; list every ref field.
+    virtual void visitRefs(RefVisitor& /*visitor*/) {}
+
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+    Engine& engine() const { return *engine_; }
+    SceneObject& object() const;
+    ObjectRef objectRef() const { return ObjectRef(engine_, owner_); }
+    uint64_t id() const { return id_; }
+    ComponentRefBase refBase() const { return ComponentRefBase(objectRef(), id_); }
+    template <typename T>
+    ComponentRef<T> refAs() const {
+        return ComponentRef<T>(refBase());
+    }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool removalPending() const { return removalPending_; }
+
+    // Timed sequences owned by this component: stopped when it is removed or its
+    // object is deactivated.
+    void runAfter(double seconds, std::function<void()> action, TimeKind kind = TimeKind::Game);
+    void stopSequences();
+
+    template <typename T>
+    T* getComponent() const;
+
+    bool wantsUpdate() const { return wantsUpdate_; }
+    bool wantsLateUpdate() const { return wantsLateUpdate_; }
+
+protected:
+    Component() = default;
+    Component(const Component& other)
+        : enabled_(other.enabled_), wantsUpdate_(other.wantsUpdate_), wantsLateUpdate_(other.wantsLateUpdate_) {}
+    Component& operator=(const Component&) = delete;
+
+    // Engine-side registration with a subsystem (colliders with physics, ...).
+    virtual void onAttach() {}
+    virtual void onDetach() {}
+
+    void setUpdateFlags(bool update, bool lateUpdate) {
+        wantsUpdate_ = update;
+        wantsLateUpdate_ = lateUpdate;
+    }
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    Engine* engine_ = nullptr;
+    ObjectId owner_;
+    uint64_t id_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool removalPending_ = false;
+    size_t liveIndex_ = 0;  // slot in the engine's component list
+    bool wantsUpdate_ = true;
+    bool wantsLateUpdate_ = true;
+};
+
+// Derive components from Cloneable<T>: it supplies the deep copy and tells the
+// engine whether T has per-frame work at all, so idle components cost nothing.
+template <typename Derived, typename Base = Component>
+class Cloneable : public Base {
+public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+
+protected:
+    Cloneable() {
+        this->setUpdateFlags(!std::is_same_v<decltype(&Derived::update), void (Component::*)()>,
+                             !std::is_same_v<decltype(&Derived::lateUpdate), void (Component::*)()>);
+    }
+    Cloneable(const Cloneable&) = default;
+};
+
+}  // namespace eng

@@ -1,0 +1,180 @@
+#include "engine/core/engine.h"
+
+#include <cassert>
+
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/camera/camera.h"
+#include "engine/input/pointer.h"
+#include "engine/log/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng {
+
+Engine::Engine(EngineConfig config, Log& log, SettingsStore* settings)
+    : config_(config),
+      log_(log),
+      settings_(settings),
+      targetFrameRate_(config.targetFrameRate),
+      screenSize_(config.screenSize),
+      random_(config.seed),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      animation_(std::make_unique<AnimationSystem>(*this)),
+      audio_(std::make_unique<AudioSystem>(*this)),
+      ui_(std::make_unique<UiSystem>(*this)),
+      pointer_(std::make_unique<Pointer>()) {}
+
+Engine::~Engine() {
+    // Tear down every object with its callbacks while the subsystems still exist.
+    const std::vector<ObjectRef> roots = roots_;
+    for (const ObjectRef& r : roots) {
+        if (SceneObject* o = r.get()) removeNow(*o);
+    }
+}
+
+ObjectRef Engine::createObject(std::string name, ObjectRef parent) {
+    const ObjectId id = registry_.reserve();
+    registry_.store(id, std::make_unique<SceneObject>(*this, id, std::move(name)));
+    SceneObject& object = *registry_.get(id);
+    rootsAdd(object.ref());
+    if (parent) object.setParent(parent, false);
+    return object.ref();
+}
+
+ObjectRef Engine::createTemplate(std::string name) {
+    ObjectRef ref = createObject(std::move(name));
+    SceneObject& object = *ref.get();
+    object.templateRoot_ = true;
+    object.refreshActive(true, true);
+    return ref;
+}
+
+void Engine::keepAcrossLoads(ObjectRef ref) {
+    SceneObject* object = ref.get();
+    if (object == nullptr) return;
+    if (object->parent_) object->setParent({}, true);
+    object->persistent_ = true;
+}
+
+void Engine::rootsAdd(ObjectRef ref) { roots_.push_back(ref); }
+
+void Engine::rootsRemove(ObjectId id) {
+    std::erase_if(roots_, [&](const ObjectRef& r) { return r.id() == id; });
+}
+
+Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.engine_ = this;
+    c.owner_ = object.id();
+    c.id_ = nextComponentId_++;
+    c.liveIndex_ = live_.size();
+    live_.push_back(&c);
+    object.components_.push_back(std::move(component));
+    c.onAttach();
+    if (object.activeInHierarchy()) wake(c);
+    return c;
+}
+
+void Engine::wake(Component& c) {
+    if (building_) {
+        deferredWakes_.push_back(c.refBase());
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+    }
+    // awake may have switched the component or its object off.
+    if (c.enabled_ && !c.enableCalled_ && !c.removalPending_ && c.object().activeInHierarchy()) {
+        c.enableCalled_ = true;
+        c.onEnable();
+        if (!c.started_) startQueue_.push_back(c.refBase());
+    }
+}
+
+void Engine::activationChanged(SceneObject& object, bool nowActive) {
+    // Work on ids: callbacks may add components to this object.
+    std::vector<uint64_t> ids;
+    ids.reserve(object.components_.size());
+    for (const auto& c : object.components_) ids.push_back(c->id_);
+    for (uint64_t id : ids) {
+        Component* c = object.componentById(id);
+        if (c == nullptr) continue;
+        if (nowActive) {
+            wake(*c);
+        } else {
+            c->stopSequences();
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->onDisable();
+            }
+        }
+    }
+}
+
+void Engine::componentEnabledChanged(Component& c) {
+    const SceneObject* owner = resolve(c.owner_);
+    if (owner == nullptr || !owner->activeInHierarchy()) return;
+    if (c.enabled_) {
+        wake(c);
+    } else if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.onDisable();
+    }
+}
+
+void Engine::destroy(ObjectRef ref) {
+    SceneObject* object = ref.get();
+    if (object == nullptr || object->removalPending_) return;
+    object->removalPending_ = true;
+    pendingRemovals_.push_back(ref);
+}
+
+void Engine::destroy(Component& component) {
+    if (component.removalPending_) return;
+    component.removalPending_ = true;
+    pendingComponentRemovals_.push_back(component.refBase());
+}
+
+void Engine::registerResource(const std::string& path, ObjectRef templ) {
+    if (SceneObject* o = templ.get()) keepAcrossLoads(o->ref());
+    resources_[path] = templ;
+}
+
+ObjectRef Engine::loadResource(std::string_view path) const {
+    auto it = resources_.find(path);
+    if (it == resources_.end() || !it->second) {
+        log_.error("resource not found: " + std::string(path));
+        return {};
+    }
+    return it->second;
+}
+
+Camera* Engine::mainCamera() const {
+    Camera* first = nullptr;
+    Camera* tagged = nullptr;
+    forEachObject(
+        [&](SceneObject& o) {
+            if (tagged != nullptr) return;
+            for (Camera* cam : o.getComponents<Camera>()) {
+                if (!cam->enabled()) continue;
+                if (first == nullptr) first = cam;
+                if (o.compareTag("MainCamera")) tagged = cam;
+                break;
+            }
+        },
+        false);
+    return tagged != nullptr ? tagged : first;
+}
+
+ObjectRef Engine::pickWorld(glm::vec2 screen, float maxDistance) {
+    if (ui_->blocksWorldPick(screen)) return {};
+    const Camera* camera = mainCamera();
+    if (camera == nullptr) return {};
+    const auto hit = maxDistance < 0.0f ? physics_->raycast(camera->screenPointToRay(screen))
+                                        : physics_->raycast(camera->screenPointToRay(screen), maxDistance);
+    return hit ? hit->object : ObjectRef();
+}
+
+}  // namespace eng

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/action_queue.h"
+#include "engine/core/object_registry.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduler.h"
+
+namespace eng {
+
+class Log;
+class SettingsStore;
+class PhysicsWorld;
+class AnimationSystem;
+class AudioSystem;
+class UiSystem;
+class Pointer;
+class Camera;
+
+struct EngineConfig {
+    uint64_t seed = 1;
+    double fixedFrameTime = 1.0 / 60.0;  // frame time of headless runs
+    double physicsStep = 1.0 / 60.0;
+    int targetFrameRate = 60;
+    glm::vec2 screenSize{540.0f, 960.0f};
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+// Owns the scene tree and every subsystem, and runs one frame at a time:
+// input -> queued actions -> physics steps -> start -> update -> timed sequences
+// -> animation -> late update -> removals -> scene switch -> settings commit.
+class Engine {
+public:
+    Engine(EngineConfig config, Log& log, SettingsStore* settings = nullptr);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // --- objects -----------------------------------------------------------
+    ObjectRef createObject(std::string name, ObjectRef parent = {});
+    // A template is kept out of the world (never updated, never found, no physics)
+    // and only serves as the source of spawned copies.
+    ObjectRef createTemplate(std::string name);
+    // Deep copy of an object tree; the copy of the root is named "<name>(Clone)"
+    // and is live even when the source is a template.
+    ObjectRef spawn(ObjectRef source, ObjectRef parent = {});
+    ObjectRef spawn(ObjectRef source, const glm::vec3& position, const glm::quat& rotation,
+                    ObjectRef parent = {});
+    // Removal takes effect at the end of the frame, with the object's children.
+    void destroy(ObjectRef object);
+    void destroy(Component& component);
+    // Survives scene loads (moved to the root of the tree if it has a parent).
+    void keepAcrossLoads(ObjectRef object);
+    SceneObject* resolve(ObjectId id) const { return registry_.get(id); }
+
+    // --- finding -----------------------------------------------------------
+    // Active objects only, in tree order (roots in creation order, depth first).
+    ObjectRef find(std::string_view name) const;
+    ObjectRef findWithTag(std::string_view tag) const;
+    std::vector<ObjectRef> findAllWithTag(std::string_view tag) const;
+    template <typename T>
+    T* findObjectOfType() const;
+    template <typename T>
+    std::vector<T*> findObjectsOfType() const;
+    // Walks every live (non-template) object, active or not, in tree order.
+    void forEachObject(const std::function<void(SceneObject&)>& fn, bool includeInactive = true) const;
+    const std::vector<ObjectRef>& roots() const { return roots_; }
+
+    // --- resources -----------------------------------------------------------
+    // Resources are templates registered under a path ("Skills/EffectExplosion")
+    // that live for the whole run.
+    void registerResource(const std::string& path, ObjectRef templ);
+    ObjectRef loadResource(std::string_view path) const;
+
+    // --- scenes --------------------------------------------------------------
+    void registerScene(const std::string& name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    // Takes effect at the end of the frame; returns false (and logs) for an unknown name.
+    bool loadScene(const std::string& name);
+    // Builds a scene at once, outside the frame (for start-up and tests).
+    bool loadSceneNow(const std::string& name);
+    const std::string& activeScene() const { return activeScene_; }
+    uint64_t sceneLoadCount() const { return sceneLoads_; }
+
+    // --- frames --------------------------------------------------------------
+    // Runs one frame; dt < 0 uses the fixed frame time.
+    void runFrame(double dt = -1.0);
+    void runFrames(int count);
+    // Runs frames until this much game time has passed.
+    void runFor(double seconds);
+
+    // --- services ------------------------------------------------------------
+    const Clock& time() const { return clock_; }
+    Clock& time() { return clock_; }
+    Random& random() { return random_; }
+    Log& log() const { return log_; }
+    SettingsStore* settings() const { return settings_; }
+    ActionQueue& actions() { return actions_; }
+    Scheduler& scheduler() { return scheduler_; }
+    PhysicsWorld& physics() { return *physics_; }
+    AnimationSystem& animation() { return *animation_; }
+    AudioSystem& audio() { return *audio_; }
+    UiSystem& ui() { return *ui_; }
+    Pointer& pointer() { return *pointer_; }
+    const EngineConfig& config() const { return config_; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    glm::vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(glm::vec2 size) { screenSize_ = size; }
+
+    // The camera the world is seen and picked through: the first active camera
+    // tagged "MainCamera", else the first active camera.
+    Camera* mainCamera() const;
+    // Ray cast from the main camera through a screen point, unless a visible UI
+    // panel covers that point. Returns the hit collider's object.
+    ObjectRef pickWorld(glm::vec2 screen, float maxDistance = -1.0f);
+
+    uint64_t frameCount() const { return clock_.frameCount(); }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    Component& attachComponent(SceneObject& object, std::unique_ptr<Component> component);
+    void activationChanged(SceneObject& object, bool nowActive);
+    void componentEnabledChanged(Component& component);
+    void wake(Component& component);
+    void rootsAdd(ObjectRef ref);
+    void rootsRemove(ObjectId id);
+    ObjectRef cloneTree(SceneObject& source, ObjectRef parent,
+                        std::vector<std::pair<ObjectId, ObjectId>>& objectMap,
+                        std::vector<std::pair<uint64_t, uint64_t>>& componentMap);
+    void runStarts();
+    void runUpdates(bool late);
+    void processRemovals();
+    void removeNow(SceneObject& object);
+    void removeComponentNow(SceneObject& object, Component& component);
+    void switchSceneIfRequested();
+    void unloadScene();
+    void compactLive();
+
+    EngineConfig config_;
+    Log& log_;
+    SettingsStore* settings_;
+    ObjectRegistry registry_;
+    std::vector<ObjectRef> roots_;
+    std::vector<Component*> live_;  // every attached component, in attach order
+    bool liveDirty_ = false;
+    std::vector<ComponentRefBase> startQueue_;
+    std::vector<ObjectRef> pendingRemovals_;
+    std::vector<ComponentRefBase> pendingComponentRemovals_;
+    std::map<std::string, ObjectRef, std::less<>> resources_;
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::string activeScene_;
+    std::optional<std::string> requestedScene_;
+    uint64_t sceneLoads_ = 0;
+    bool building_ = false;  // a scene builder is running: wake-ups wait for it to finish
+    std::vector<ComponentRefBase> deferredWakes_;
+    uint64_t nextComponentId_ = 1;
+    int targetFrameRate_;
+    glm::vec2 screenSize_;
+    double physicsAccumulator_ = 0.0;
+
+    Clock clock_;
+    Random random_;
+    ActionQueue actions_;
+    Scheduler scheduler_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<Pointer> pointer_;
+};
+
+template <typename T>
+T* Engine::findObjectOfType() const {
+    T* found = nullptr;
+    forEachObject(
+        [&](SceneObject& o) {
+            if (found == nullptr) found = o.getComponent<T>();
+        },
+        false);
+    return found;
+}
+
+template <typename T>
+std::vector<T*> Engine::findObjectsOfType() const {
+    std::vector<T*> out;
+    forEachObject(
+        [&](SceneObject& o) {
+            for (T* t : o.getComponents<T>()) out.push_back(t);
+        },
+        false);
+    return out;
+}
+
+}  // namespace eng

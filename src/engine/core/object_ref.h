@@ -1,0 +1,92 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+
+namespace eng {
+
+class Engine;
+class SceneObject;
+class Component;
+
+// Slot number plus generation: a removed object's slot gets a new generation, so
+// an old id never resolves to whatever later takes the slot.
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0 is never handed out: a default id is empty
+
+    bool empty() const { return generation == 0; }
+    auto operator<=>(const ObjectId&) const = default;
+};
+
+// Weak reference to a scene object. Reads as empty once the object is removed.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(Engine* engine, ObjectId id) : engine_(engine), id_(id) {}
+
+    SceneObject* get() const;
+    SceneObject* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    ObjectId id() const { return id_; }
+    Engine* engine() const { return engine_; }
+    void reset() { *this = ObjectRef(); }
+
+    bool operator==(const ObjectRef& other) const { return id_ == other.id_; }
+
+private:
+    Engine* engine_ = nullptr;
+    ObjectId id_;
+};
+
+// Weak reference to one component of an object. Reads as empty once either the
+// object or that component is removed.
+class ComponentRefBase {
+public:
+    ComponentRefBase() = default;
+    ComponentRefBase(ObjectRef object, uint64_t componentId) : object_(object), componentId_(componentId) {}
+
+    Component* getBase() const;
+    ObjectRef object() const { return object_; }
+    uint64_t componentId() const { return componentId_; }
+    void reset() { *this = ComponentRefBase(); }
+    bool operator==(const ComponentRefBase& other) const {
+        return object_ == other.object_ && componentId_ == other.componentId_;
+    }
+
+protected:
+    ObjectRef object_;
+    uint64_t componentId_ = 0;
+};
+
+template <typename T>
+class ComponentRef : public ComponentRefBase {
+public:
+    ComponentRef() = default;
+    ComponentRef(ObjectRef object, uint64_t componentId) : ComponentRefBase(object, componentId) {}
+    explicit ComponentRef(const ComponentRefBase& base) : ComponentRefBase(base) {}
+
+    T* get() const { return dynamic_cast<T*>(getBase()); }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+};
+
+// Spawning a copy of an object tree calls every copied component's visitRefs with
+// a visitor that points references into the source tree at the matching copies.
+class RefVisitor {
+public:
+    virtual ~RefVisitor() = default;
+    virtual void visit(ObjectRef& ref) = 0;
+    virtual void visit(ComponentRefBase& ref) = 0;
+};
+
+}  // namespace eng
+
+template <>
+struct std::hash<eng::ObjectId> {
+    size_t operator()(const eng::ObjectId& id) const noexcept {
+        return (static_cast<size_t>(id.generation) << 32) ^ id.index;
+    }
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/object_ref.h"
+
+namespace eng {
+
+class SceneObject;
+
+// Slot table of scene objects. Freed slots are reused with a new generation, so
+// stale ids resolve to nothing.
+class ObjectRegistry {
+public:
+    ObjectRegistry();
+    ~ObjectRegistry();
+
+    ObjectId reserve();
+    void store(ObjectId id, std::unique_ptr<SceneObject> object);
+    SceneObject* get(ObjectId id) const;
+    void release(ObjectId id);
+    size_t liveCount() const { return live_; }
+
+private:
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        uint32_t generation = 1;
+    };
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+    size_t live_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,224 @@
+#include "engine/core/scene_object.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/engine.h"
+
+namespace eng {
+
+namespace {
+constexpr float kDegrees = 57.29577951308232f;
+
+float wrapDegrees(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d < 0.0f) d += 360.0f;
+    if (d >= 360.0f - 1e-4f) d = 0.0f;
+    return d;
+}
+}  // namespace
+
+glm::quat eulerToQuat(const glm::vec3& degrees) {
+    const glm::vec3 r = degrees / kDegrees;
+    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return glm::normalize(qy * qx * qz);
+}
+
+glm::vec3 quatToEuler(const glm::quat& q) {
+    // Decomposes R = Ry * Rx * Rz; glm matrices are indexed [column][row].
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float m12 = m[2][1];
+    float x, y, z;
+    if (std::abs(m12) < 0.99999f) {
+        x = std::asin(-m12);
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: fold the roll into the yaw.
+        x = m12 < 0.0f ? glm::half_pi<float>() : -glm::half_pi<float>();
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    return {wrapDegrees(x * kDegrees), wrapDegrees(y * kDegrees), wrapDegrees(z * kDegrees)};
+}
+
+SceneObject::SceneObject(Engine& engine, ObjectId id, std::string name)
+    : engine_(&engine), id_(id), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    const SceneObject* p = parent_.get();
+    refreshActive(p == nullptr || p->activeInHierarchy_, p != nullptr ? p->inTemplate_ : templateRoot_);
+}
+
+void SceneObject::refreshActive(bool parentActive, bool inTemplate) {
+    inTemplate_ = inTemplate || templateRoot_;
+    const bool now = activeSelf_ && parentActive && !inTemplate_;
+    const bool changed = now != activeInHierarchy_;
+    activeInHierarchy_ = now;
+    if (changed) engine_->activationChanged(*this, now);
+    // Callbacks may have changed this object; read its state again for the children.
+    const std::vector<ObjectRef> kids = children_;
+    for (const ObjectRef& kid : kids) {
+        if (SceneObject* c = kid.get()) c->refreshActive(activeInHierarchy_, inTemplate_);
+    }
+}
+
+ObjectRef SceneObject::child(size_t index) const {
+    return index < children_.size() ? children_[index] : ObjectRef();
+}
+
+ObjectRef SceneObject::findChild(std::string_view path) const {
+    const SceneObject* current = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        for (const ObjectRef& kid : current->children_) {
+            const SceneObject* c = kid.get();
+            if (c != nullptr && c->name_ == part) {
+                next = c;
+                break;
+            }
+        }
+        if (next == nullptr) return {};
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return current == this ? ObjectRef() : current->ref();
+}
+
+bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
+    for (const SceneObject* p = parent_.get(); p != nullptr; p = p->parent_.get()) {
+        if (p == &ancestor) return true;
+    }
+    return false;
+}
+
+void SceneObject::setParent(ObjectRef newParent, bool keepWorldPosition) {
+    SceneObject* target = newParent.get();
+    if (target == this || (target != nullptr && target->isDescendantOf(*this))) return;  // no cycles
+    const glm::vec3 worldPos = position();
+    const glm::quat worldRot = rotation();
+    const glm::vec3 worldScale = lossyScale();
+
+    if (SceneObject* old = parent_.get()) {
+        std::erase(old->children_, ref());
+    } else {
+        engine_->rootsRemove(id_);
+    }
+    parent_ = target != nullptr ? target->ref() : ObjectRef();
+    if (target != nullptr) {
+        target->children_.push_back(ref());
+        persistent_ = false;  // persistence belongs to roots
+    } else {
+        engine_->rootsAdd(ref());
+    }
+
+    if (keepWorldPosition) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+        const glm::vec3 ps = target != nullptr ? target->lossyScale() : glm::vec3(1.0f);
+        auto safeDiv = [](float a, float b) { return std::abs(b) < 1e-12f ? a : a / b; };
+        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    }
+    refreshActive(target == nullptr || target->activeInHierarchy_, target != nullptr && target->inTemplate_);
+}
+
+glm::vec3 SceneObject::localEulerAngles() const { return quatToEuler(localRotation_); }
+void SceneObject::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = eulerToQuat(degrees); }
+
+glm::mat4 SceneObject::localToWorld() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                  glm::scale(glm::mat4(1.0f), localScale_);
+    if (const SceneObject* p = parent_.get()) m = p->localToWorld() * m;
+    return m;
+}
+
+glm::mat4 SceneObject::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+glm::vec3 SceneObject::position() const {
+    if (const SceneObject* p = parent_.get()) return glm::vec3(p->localToWorld() * glm::vec4(localPosition_, 1.0f));
+    return localPosition_;
+}
+
+void SceneObject::setPosition(const glm::vec3& world) {
+    if (const SceneObject* p = parent_.get()) {
+        localPosition_ = glm::vec3(p->worldToLocal() * glm::vec4(world, 1.0f));
+    } else {
+        localPosition_ = world;
+    }
+}
+
+glm::quat SceneObject::rotation() const {
+    if (const SceneObject* p = parent_.get()) return glm::normalize(p->rotation() * localRotation_);
+    return localRotation_;
+}
+
+void SceneObject::setRotation(const glm::quat& world) {
+    if (const SceneObject* p = parent_.get()) {
+        localRotation_ = glm::normalize(glm::inverse(p->rotation()) * world);
+    } else {
+        localRotation_ = glm::normalize(world);
+    }
+}
+
+glm::vec3 SceneObject::eulerAngles() const { return quatToEuler(rotation()); }
+void SceneObject::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
+
+glm::vec3 SceneObject::lossyScale() const {
+    if (const SceneObject* p = parent_.get()) return p->lossyScale() * localScale_;
+    return localScale_;
+}
+
+glm::vec3 SceneObject::transformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 SceneObject::inverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
+}
+
+void SceneObject::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    const glm::vec3 delta = target - position();
+    if (glm::dot(delta, delta) < 1e-12f) return;
+    const glm::vec3 forward = glm::normalize(delta);
+    glm::vec3 right = glm::cross(worldUp, forward);
+    if (glm::dot(right, right) < 1e-12f) right = rotation() * glm::vec3(1, 0, 0);  // looking along up
+    right = glm::normalize(right - forward * glm::dot(right, forward));
+    const glm::vec3 up = glm::cross(forward, right);
+    setRotation(glm::quat_cast(glm::mat3(right, up, forward)));
+}
+
+void SceneObject::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+    if (glm::dot(axis, axis) < 1e-12f) return;
+    const glm::quat q = glm::angleAxis(degrees / kDegrees, glm::normalize(axis));
+    setPosition(point + q * (position() - point));
+    setRotation(q * rotation());
+}
+
+Component* SceneObject::componentById(uint64_t id) const {
+    for (const auto& c : components_) {
+        if (c->id_ == id) return c.get();
+    }
+    return nullptr;
+}
+
+Component& SceneObject::attach(std::unique_ptr<Component> component) {
+    return engine_->attachComponent(*this, std::move(component));
+}
+
+SceneObject* ObjectRef::get() const { return engine_ != nullptr ? engine_->resolve(id_) : nullptr; }
+
+Component* ComponentRefBase::getBase() const {
+    SceneObject* o = object_.get();
+    return o != nullptr ? o->componentById(componentId_) : nullptr;
+}
+
+}  // namespace eng

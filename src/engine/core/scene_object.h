@@ -1,0 +1,170 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace eng {
+
+// A node of the scene tree: name, tag, active flag, transform, components.
+// Rotations are quaternions; Euler angles are in degrees, applied z, then x, then y.
+// +z is forward, +x right, +y up.
+class SceneObject {
+public:
+    SceneObject(Engine& engine, ObjectId id, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    ObjectId id() const { return id_; }
+    ObjectRef ref() const { return ObjectRef(engine_, id_); }
+    Engine& engine() const { return *engine_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+    bool isTemplate() const { return inTemplate_; }
+    bool removalPending() const { return removalPending_; }
+
+    // Hierarchy.
+    ObjectRef parent() const { return parent_; }
+    const std::vector<ObjectRef>& children() const { return children_; }
+    size_t childCount() const { return children_.size(); }
+    ObjectRef child(size_t index) const;
+    // Child by name or by a path "a/b/c", inactive ones included; empty when absent.
+    ObjectRef findChild(std::string_view path) const;
+    void setParent(ObjectRef parent, bool keepWorldPosition = true);
+    bool isDescendantOf(const SceneObject& ancestor) const;
+
+    // Local transform.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    // World transform.
+    glm::mat4 localToWorld() const;
+    glm::mat4 worldToLocal() const;
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& world);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    void translate(const glm::vec3& worldDelta) { setPosition(position() + worldDelta); }
+    // Turn so that forward points at the target, keeping +y up where possible.
+    void lookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+    void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+
+    // Components.
+    template <typename T, typename... Args>
+    T& addComponent(Args&&... args);
+    template <typename T>
+    T* getComponent() const;
+    template <typename T>
+    std::vector<T*> getComponents() const;
+    template <typename T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* getComponentInParent() const;
+    Component* componentById(uint64_t id) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    Component& attach(std::unique_ptr<Component> component);
+    void refreshActive(bool parentActive, bool inTemplate);
+
+    Engine* engine_;
+    ObjectId id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool inTemplate_ = false;
+    bool templateRoot_ = false;
+    bool persistent_ = false;
+    bool removalPending_ = false;
+    ObjectRef parent_;
+    std::vector<ObjectRef> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+glm::quat eulerToQuat(const glm::vec3& degrees);
+glm::vec3 quatToEuler(const glm::quat& q);
+
+template <typename T, typename... Args>
+T& SceneObject::addComponent(Args&&... args) {
+    return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <typename T>
+T* SceneObject::getComponent() const {
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> SceneObject::getComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+template <typename T>
+T* SceneObject::getComponentInChildren(bool includeInactive) const {
+    if (includeInactive || activeInHierarchy_) {
+        if (T* t = getComponent<T>()) return t;
+    }
+    for (const auto& child : children_) {
+        if (SceneObject* c = child.get()) {
+            if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* SceneObject::getComponentInParent() const {
+    for (const SceneObject* o = this; o != nullptr; o = o->parent_.get()) {
+        if (T* t = o->getComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* Component::getComponent() const {
+    return object().getComponent<T>();
+}
+
+}  // namespace eng

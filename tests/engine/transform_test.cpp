@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine_fixture.h"
+
+namespace {
+
+::testing::AssertionResult near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
+    if (glm::all(glm::epsilonEqual(a, b, eps))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
+                                         << b.y << ", " << b.z << ")";
+}
+
+using TransformTest = EngineTest;
+
+TEST_F(TransformTest, BoardParentPlacesCellsByLocalSpacing) {
+    eng::ObjectRef gm = engine.createObject("GameManager");
+    gm->setPosition({-2.2f, 0, -4.6f});
+    gm->setLocalScale({5.5f, 1, 3.3f});
+    eng::ObjectRef cell = engine.createObject("Ground (2,2)", gm);
+    cell->setLocalPosition({2 * 0.2f, 0, 2 * 0.33333334f});
+    EXPECT_TRUE(near(cell->position(), {0.0f, 0, -2.4f}));
+    EXPECT_TRUE(near(gm->inverseTransformPoint(cell->position()), cell->localPosition()));
+}
+
+TEST_F(TransformTest, ReparentingKeepsOrDropsTheWorldPlacement) {
+    eng::ObjectRef parent = engine.createObject("ParentListPlayer");
+    parent->setPosition({1, 2, 3});
+    parent->setEulerAngles({0, 90, 0});
+    parent->setLocalScale({2, 2, 2});
+    eng::ObjectRef hero = engine.createObject("hero");
+    hero->setPosition({0, 0.77f, 5});
+    hero->setEulerAngles({0, 180, 0});
+
+    hero->setParent(parent, true);
+    EXPECT_TRUE(near(hero->position(), {0, 0.77f, 5}));
+    EXPECT_TRUE(near(hero->eulerAngles(), {0, 180, 0}));
+    EXPECT_TRUE(near(hero->lossyScale(), {1, 1, 1}));
+
+    eng::ObjectRef other = engine.createObject("other");
+    other->setLocalPosition({1, 0, 0});
+    other->setParent(parent, false);  // local values kept, so the world placement moves
+    EXPECT_TRUE(near(other->localPosition(), {1, 0, 0}));
+    // Yaw 90 turns local +x into world -z; scale 2 doubles it.
+    EXPECT_TRUE(near(other->position(), {1, 2, 1}));
+
+    hero->setParent({}, true);
+    EXPECT_TRUE(near(hero->position(), {0, 0.77f, 5}));
+    EXPECT_EQ(engine.roots().back(), hero);
+}
+
+TEST_F(TransformTest, EulerAnglesInDegreesRoundTripAndTurnForward) {
+    struct Case {
+        glm::vec3 euler;
+        glm::vec3 forward;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 1}},   {{0, 90, 0}, {1, 0, 0}},    {{0, 180, 0}, {0, 0, -1}},
+        {{0, 270, 0}, {-1, 0, 0}}, {{30, 0, 0}, {0, -0.5f, 0.8660254f}}, {{20, 45, 10}, {}},
+    };
+    eng::ObjectRef o = engine.createObject("o");
+    for (const Case& c : cases) {
+        o->setEulerAngles(c.euler);
+        EXPECT_TRUE(near(o->eulerAngles(), c.euler, 1e-3f)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+        if (glm::length(c.forward) > 0) {
+            EXPECT_TRUE(near(o->forward(), c.forward));
+        }
+    }
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTheTargetWithYUp) {
+    eng::ObjectRef o = engine.createObject("archer");
+    o->setPosition({1, 0.77f, -3});
+    o->lookAt({4, 0.77f, 1});
+    EXPECT_TRUE(near(o->forward(), glm::normalize(glm::vec3(3, 0, 4))));
+    EXPECT_TRUE(near(o->up(), {0, 1, 0}));
+    const glm::quat before = o->rotation();
+    o->lookAt(o->position());  // a target at the same spot changes nothing
+    EXPECT_TRUE(near(o->forward(), before * glm::vec3(0, 0, 1)));
+    o->lookAt({1, 5, -3});  // straight up: still a valid rotation
+    EXPECT_TRUE(near(o->forward(), {0, 1, 0}));
+}
+
+TEST_F(TransformTest, ParentingCannotMakeACycle) {
+    eng::ObjectRef a = engine.createObject("a");
+    eng::ObjectRef b = engine.createObject("b", a);
+    a->setParent(b);
+    EXPECT_FALSE(a->parent());
+    EXPECT_EQ(b->parent(), a);
+}
+
+TEST_F(TransformTest, FindSeesActiveLiveObjectsOnly) {
+    eng::ObjectRef panel = engine.createObject("WinGamePanel");
+    engine.createObject("Coin_Txt", panel)->setTag("Label");
+    eng::ObjectRef hidden = engine.createObject("Hidden");
+    hidden->setActive(false);
+    EXPECT_EQ(engine.find("Coin_Txt")->parent(), panel);
+    EXPECT_FALSE(engine.find("Hidden"));
+    EXPECT_EQ(engine.findAllWithTag("Label").size(), 1u);
+    panel->setActive(false);
+    EXPECT_FALSE(engine.find("Coin_Txt"));
+    EXPECT_TRUE(panel->findChild("Coin_Txt")) << "children are found by path even when inactive";
+}
+
+}  // namespace
