@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/action_queue.h"
@@ -127,6 +128,18 @@ public:
 
     uint64_t frameCount() const { return clock_.frameCount(); }
 
+    // Objects the layers above hand to their components (the game's context, the
+    // platform services), looked up by type. The engine does not own them.
+    template <typename T>
+    void setService(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
+    template <typename T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -170,6 +183,7 @@ private:
     int targetFrameRate_;
     glm::vec2 screenSize_;
     double physicsAccumulator_ = 0.0;
+    std::map<std::type_index, void*> services_;
 
     Clock clock_;
     Random random_;

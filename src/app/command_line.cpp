@@ -1,0 +1,115 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+
+#include <CLI/CLI.hpp>
+
+#include "app/setting_text.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kProgram = "mergefront";
+
+ParsedCommandLine failure(std::string message) {
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    while (!message.empty() && message.back() == ' ') message.pop_back();
+    ParsedCommandLine out;
+    out.exitCode = 2;
+    out.textIsError = true;
+    out.text = std::string(kProgram) + ": " + message + " (see " + kProgram + " --help)\n";
+    return out;
+}
+
+// What CLI11 fills in, before it is checked and turned into options.
+struct RawArguments {
+    bool headless = false;
+    std::string dataDir;
+    std::string script;
+    int frames = 0;
+    std::string prefsType;
+    std::string prefsValue;
+    CLI::Option* framesOption = nullptr;
+    CLI::Option* scriptOption = nullptr;
+    CLI::App* prefs = nullptr;
+    CLI::App* get = nullptr;
+    CLI::App* set = nullptr;
+};
+
+void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
+    cli.fallthrough();
+    cli.add_flag("--headless", raw.headless, "run with no window and a fixed frame time");
+    cli.add_option("--data-dir", raw.dataDir, "folder for settings and the log (default: $XDG_DATA_HOME/mergefront)");
+    cli.add_option("--seed", options.seed, "seed of the game's random generator")->check(CLI::NonNegativeNumber);
+    raw.framesOption = cli.add_option("--frames", raw.frames, "number of frames to run")->check(CLI::NonNegativeNumber);
+    raw.scriptOption = cli.add_option("--script", raw.script, "run a scenario script headless and exit");
+    raw.framesOption->excludes(raw.scriptOption);
+
+    // Options of the main command still work after the subcommands (fallthrough).
+    raw.prefs = cli.add_subcommand("prefs", "read and edit the saved settings");
+    raw.prefs->fallthrough();
+    raw.prefs->require_subcommand(1);
+    CLI::App* list = raw.prefs->add_subcommand("list", "print every setting as KEY TYPE VALUE");
+    raw.get = raw.prefs->add_subcommand("get", "print one setting's value");
+    raw.get->add_option("key", options.prefs.key, "setting name")->required();
+    raw.set = raw.prefs->add_subcommand("set", "store one setting");
+    raw.set->add_option("key", options.prefs.key, "setting name")->required();
+    raw.set->add_option("type", raw.prefsType, "int, float or string")
+        ->required()
+        ->check(CLI::IsMember({"int", "float", "string"}));
+    raw.set->add_option("value", raw.prefsValue, "the value")->required();
+    for (CLI::App* sub : {list, raw.get, raw.set}) sub->fallthrough();
+}
+
+ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
+    options.dataDir = raw.dataDir;
+    if (raw.framesOption->count() > 0) options.frames = raw.frames;
+    if (raw.scriptOption->count() > 0) {
+        options.mode = RunMode::Script;
+        options.script = raw.script;
+    } else if (raw.headless) {
+        options.mode = RunMode::Headless;
+    }
+
+    if (raw.prefs->parsed()) {
+        if (options.mode == RunMode::Script || options.frames) return failure("prefs takes no --script or --frames");
+        options.mode = RunMode::Prefs;
+        options.prefs.action = PrefsAction::List;
+        if (raw.get->parsed()) options.prefs.action = PrefsAction::Get;
+        if (raw.set->parsed()) {
+            options.prefs.action = PrefsAction::Set;
+            const auto value = parseSettingValue(*valueTypeNamed(raw.prefsType), raw.prefsValue);
+            if (!value) return failure("prefs set: '" + raw.prefsValue + "' is not a valid " + raw.prefsType);
+            options.prefs.value = *value;
+        }
+    }
+
+    ParsedCommandLine out;
+    out.options = options;
+    return out;
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CLI::App cli("Mergefront: buy heroes, merge them, and fight.", kProgram);
+    RawArguments raw;
+    AppOptions options;
+    describeArguments(cli, raw, options);
+
+    // CLI11 consumes the arguments from the back.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        ParsedCommandLine out;
+        out.text = cli.help();
+        return out;
+    } catch (const CLI::ParseError& e) {
+        return failure(e.what());
+    }
+    return interpret(raw, options);
+}
+
+}  // namespace app

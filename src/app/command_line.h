@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/settings/settings_value.h"
+
+namespace app {
+
+enum class RunMode { Windowed, Headless, Script, Prefs };
+
+enum class PrefsAction { List, Get, Set };
+
+// `prefs list`, `prefs get KEY`, `prefs set KEY TYPE VALUE`.
+struct PrefsRequest {
+    PrefsAction action = PrefsAction::List;
+    std::string key;
+    eng::SettingValue value;  // for set, typed as asked
+};
+
+struct AppOptions {
+    RunMode mode = RunMode::Windowed;
+    std::filesystem::path dataDir;  // empty: the default data folder
+    uint64_t seed = 1;
+    std::optional<int> frames;  // none: until the scene quits, or the frame limit
+    std::filesystem::path script;
+    PrefsRequest prefs;
+};
+
+// Either options to run with, or what to print and the exit code: the help text on
+// stdout with 0, or one error line on stderr with 2.
+struct ParsedCommandLine {
+    std::optional<AppOptions> options;
+    int exitCode = 0;
+    std::string text;
+    bool textIsError = false;
+};
+
+// `args` are the arguments after the program name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/settings/settings_value.h"
+#include "platform/ads/ad_outcomes.h"
+
+namespace app::script {
+
+enum class Op {
+    Seed,         // seed N
+    PrefsSet,     // prefs-set KEY int|float|string VALUE
+    Load,         // load SCENE
+    Frames,       // frames N
+    Wait,         // wait SECONDS
+    Press,        // press NAME
+    TapWorld,     // tap-world X Y Z
+    DragCell,     // drag-cell C R C R
+    LineCells,    // line-cells C R C R ...
+    Ads,          // ads complete|close|fail
+    PrintPref,    // print-pref KEY
+    PrintText,    // print-text NAME
+    PrintActive,  // print-active NAME
+    Dump,         // dump
+};
+
+struct Cell {
+    int column = 0;
+    int row = 0;
+};
+
+// One parsed script line; only the fields of its op are set.
+struct Command {
+    Op op = Op::Dump;
+    int line = 0;
+    std::string name;         // key, scene or object name
+    eng::SettingValue value;  // prefs-set
+    uint64_t count = 0;       // seed, frames
+    double seconds = 0.0;     // wait
+    glm::vec3 point{0.0f};    // tap-world
+    std::vector<Cell> cells;  // drag-cell: from, to; line-cells: the path
+    platform::RewardedOutcome outcome = platform::RewardedOutcome::Complete;  // ads
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// "script error: line N: message"
+std::string describe(const ScriptError& error);
+
+}  // namespace app::script

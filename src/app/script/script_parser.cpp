@@ -1,0 +1,205 @@
+#include "app/script/script_parser.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "app/setting_text.h"
+
+namespace app::script {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view trim(std::string_view s) {
+    const size_t first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+}
+
+// Splits off the first word; the rest comes back trimmed.
+std::pair<std::string_view, std::string_view> firstWord(std::string_view s) {
+    s = trim(s);
+    const size_t end = s.find_first_of(kBlanks);
+    if (end == std::string_view::npos) return {s, {}};
+    return {s.substr(0, end), trim(s.substr(end))};
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+    std::vector<std::string_view> out;
+    for (auto [word, rest] = firstWord(s); !word.empty(); std::tie(word, rest) = firstWord(rest)) out.push_back(word);
+    return out;
+}
+
+template <typename T>
+std::optional<T> number(std::string_view word) {
+    T value{};
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
+}
+
+std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+// Each returns an error message, or nothing when the command was filled in.
+using Error = std::optional<std::string>;
+
+struct Verb {
+    std::string_view word;
+    Op op;
+    std::string_view usage;
+};
+
+constexpr Verb kVerbs[] = {
+    {"seed", Op::Seed, "seed N"},
+    {"prefs-set", Op::PrefsSet, "prefs-set KEY int|float|string VALUE"},
+    {"load", Op::Load, "load SCENE"},
+    {"frames", Op::Frames, "frames N"},
+    {"wait", Op::Wait, "wait SECONDS"},
+    {"press", Op::Press, "press NAME"},
+    {"tap-world", Op::TapWorld, "tap-world X Y Z"},
+    {"drag-cell", Op::DragCell, "drag-cell C R C R"},
+    {"line-cells", Op::LineCells, "line-cells C R C R ..."},
+    {"ads", Op::Ads, "ads complete|close|fail"},
+    {"print-pref", Op::PrintPref, "print-pref KEY"},
+    {"print-text", Op::PrintText, "print-text NAME"},
+    {"print-active", Op::PrintActive, "print-active NAME"},
+    {"dump", Op::Dump, "dump"},
+};
+
+Error parseCells(const std::vector<std::string_view>& args, Command& c) {
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+        const auto column = number<int>(args[i]);
+        const auto row = number<int>(args[i + 1]);
+        if (!column || !row || *column < 0 || *row < 0) {
+            return "cell " + inQuotes(std::string(args[i]) + " " + std::string(args[i + 1])) +
+                   " is not two whole numbers";
+        }
+        c.cells.push_back(Cell{*column, *row});
+    }
+    return std::nullopt;
+}
+
+Error parsePrefsSet(std::string_view rest, Command& c) {
+    const auto [key, afterKey] = firstWord(rest);
+    const auto [typeWord, valueText] = firstWord(afterKey);
+    if (key.empty() || typeWord.empty() || valueText.empty()) return "expected 'prefs-set KEY int|float|string VALUE'";
+    const auto type = valueTypeNamed(typeWord);
+    if (!type) return "unknown type " + inQuotes(typeWord) + " (int, float or string)";
+    const auto value = parseSettingValue(*type, valueText);
+    if (!value) return inQuotes(valueText) + " is not a valid " + std::string(typeWord);
+    c.name = std::string(key);
+    c.value = *value;
+    return std::nullopt;
+}
+
+Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
+    const std::vector<std::string_view> args = words(rest);
+    const std::string usage = "expected '" + std::string(verb.usage) + "'";
+    switch (verb.op) {
+        case Op::PrefsSet:
+            return parsePrefsSet(rest, c);
+        case Op::Load:
+        case Op::Press:
+        case Op::PrintText:
+        case Op::PrintActive:
+            if (rest.empty()) return usage;
+            c.name = std::string(rest);
+            return std::nullopt;
+        case Op::PrintPref:
+            if (args.size() != 1) return usage;
+            c.name = std::string(args[0]);
+            return std::nullopt;
+        case Op::Dump:
+            if (!args.empty()) return usage;
+            return std::nullopt;
+        case Op::Seed: {
+            const auto n = args.size() == 1 ? number<uint64_t>(args[0]) : std::nullopt;
+            if (!n) return usage + " with N a whole number";
+            c.count = *n;
+            return std::nullopt;
+        }
+        case Op::Frames: {
+            const auto n = args.size() == 1 ? number<int>(args[0]) : std::nullopt;
+            if (!n || *n < 0) return usage + " with N a whole number";
+            c.count = static_cast<uint64_t>(*n);
+            return std::nullopt;
+        }
+        case Op::Wait: {
+            const auto s = args.size() == 1 ? number<double>(args[0]) : std::nullopt;
+            if (!s || *s < 0.0) return usage + " with SECONDS a number of at least 0";
+            c.seconds = *s;
+            return std::nullopt;
+        }
+        case Op::TapWorld: {
+            if (args.size() != 3) return usage;
+            for (int i = 0; i < 3; ++i) {
+                const auto v = number<float>(args[i]);
+                if (!v) return inQuotes(args[i]) + " is not a number";
+                c.point[i] = *v;
+            }
+            return std::nullopt;
+        }
+        case Op::DragCell:
+            if (args.size() != 4) return usage;
+            return parseCells(args, c);
+        case Op::LineCells:
+            if (args.size() < 4 || args.size() % 2 != 0) return usage;
+            return parseCells(args, c);
+        case Op::Ads: {
+            const auto outcome = args.size() == 1 ? platform::parseOutcome(args[0]) : std::nullopt;
+            if (!outcome) return usage;
+            c.outcome = *outcome;
+            return std::nullopt;
+        }
+    }
+    return usage;
+}
+
+}  // namespace
+
+std::string describe(const ScriptError& error) {
+    return "script error: line " + std::to_string(error.line) + ": " + error.message;
+}
+
+ParsedScript parseScript(std::string_view text) {
+    ParsedScript out;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+
+        const auto [word, rest] = firstWord(line);
+        const Verb* verb = nullptr;
+        for (const Verb& v : kVerbs) {
+            if (v.word == word) verb = &v;
+        }
+        if (verb == nullptr) {
+            out.commands.clear();
+            out.error = ScriptError{lineNumber, "unknown command " + inQuotes(word)};
+            return out;
+        }
+        Command command;
+        command.op = verb->op;
+        command.line = lineNumber;
+        if (Error error = parseArguments(*verb, rest, command)) {
+            out.commands.clear();
+            out.error = ScriptError{lineNumber, std::string(verb->word) + ": " + *error};
+            return out;
+        }
+        out.commands.push_back(std::move(command));
+    }
+    return out;
+}
+
+}  // namespace app::script

@@ -1,0 +1,155 @@
+#include "app/script/script_runner.h"
+
+#include "app/script/script_dump.h"
+#include "app/script/script_lookup.h"
+#include "app/script/script_parser.h"
+#include "app/setting_text.h"
+#include "engine/settings/settings_store.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
+#include "platform/ads/ad_outcomes.h"
+
+namespace app::script {
+
+namespace {
+
+std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(eng::Engine& engine, std::ostream& out) : engine_(engine), out_(out), gestures_(engine) {}
+
+std::optional<ScriptError> ScriptRunner::run(const std::vector<Command>& commands) {
+    for (const Command& command : commands) {
+        if (Failure failure = runCommand(command)) return ScriptError{command.line, *failure};
+    }
+    out_.flush();
+    return std::nullopt;
+}
+
+std::optional<ScriptError> ScriptRunner::runText(std::string_view text) {
+    ParsedScript parsed = parseScript(text);
+    if (parsed.error) return parsed.error;
+    return run(parsed.commands);
+}
+
+// Frames each command runs: load 1 (after building the scene), frames N, wait as
+// many as the time takes, press 1 (after the click), tap-world 1, drag-cell and
+// line-cells one per pointer step plus the release frame. The others run none.
+ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
+    switch (c.op) {
+        case Op::Seed:
+            engine_.random().reseed(c.count);
+            return std::nullopt;
+        case Op::PrefsSet:
+            return setPref(c);
+        case Op::Load:
+            return load(c.name);
+        case Op::Frames:
+            for (uint64_t i = 0; i < c.count; ++i) engine_.runFrame();
+            return std::nullopt;
+        case Op::Wait:
+            return wait(c.seconds);
+        case Op::Press:
+            return press(c.name);
+        case Op::TapWorld:
+            return gestures_.tap(c.point);
+        case Op::DragCell:
+            return gestures_.drag(c.cells, PointerGestures::kDragFrames);
+        case Op::LineCells:
+            return gestures_.drag(c.cells, PointerGestures::kLineFramesPerCell);
+        case Op::Ads:
+            return pushAd(c.outcome);
+        case Op::PrintPref:
+            return printPref(c.name);
+        case Op::PrintText:
+            return printText(c.name);
+        case Op::PrintActive:
+            return printActive(c.name);
+        case Op::Dump:
+            writeDump(engine_, out_);
+            return std::nullopt;
+    }
+    return "unhandled command";
+}
+
+ScriptRunner::Failure ScriptRunner::wait(double seconds) {
+    // Like Engine::runFor, but a game paused for good (time scale 0) fails the wait
+    // instead of hanging the run.
+    constexpr int kFrozenFramesAllowed = 600;
+    const double end = engine_.time().time() + seconds - 1e-9;
+    int frozen = 0;
+    while (engine_.time().time() < end) {
+        engine_.runFrame();
+        frozen = engine_.time().deltaTime() > 0.0 ? 0 : frozen + 1;
+        if (frozen >= kFrozenFramesAllowed) return "wait: game time has stopped (time scale 0)";
+    }
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::setPref(const Command& c) {
+    eng::SettingsStore* store = engine_.settings();
+    if (store == nullptr) return "prefs-set: this run has no settings store";
+    storeSetting(*store, c.name, c.value);
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::load(const std::string& scene) {
+    if (!engine_.hasScene(scene)) return "load: no scene named " + inQuotes(scene);
+    engine_.loadSceneNow(scene);
+    engine_.runFrame();
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::press(const std::string& name) {
+    eng::UiButton* button = findNamedWith<eng::UiButton>(engine_, name, false);
+    if (button == nullptr) {
+        if (findNamedWith<eng::UiButton>(engine_, name, true) != nullptr)
+            return "press: button " + inQuotes(name) + " is hidden";
+        return "press: no active button named " + inQuotes(name);
+    }
+    if (!button->interactable) return "press: button " + inQuotes(name) + " is not interactable";
+    if (!engine_.ui().click(button->object())) return "press: button " + inQuotes(name) + " is switched off";
+    engine_.runFrame();
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::pushAd(platform::RewardedOutcome outcome) {
+    auto* ads = engine_.service<platform::ScriptedAdOutcomes>();
+    if (ads == nullptr) return "ads: this run has no rewarded-video outcome queue";
+    ads->push(outcome);
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::printPref(const std::string& key) {
+    const eng::SettingsStore* store = engine_.settings();
+    if (store == nullptr) return "print-pref: this run has no settings store";
+    for (const auto& entry : store->entries()) {
+        if (entry.key == key) {
+            out_ << key << '=' << entry.text << '\n';
+            return std::nullopt;
+        }
+    }
+    out_ << key << "=<unset>\n";
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::printText(const std::string& name) {
+    const eng::UiText* text = findNamedWith<eng::UiText>(engine_, name, true);
+    if (text == nullptr) {
+        if (findNamed(engine_, name, true) != nullptr) return "print-text: " + inQuotes(name) + " has no text";
+        return "print-text: no object named " + inQuotes(name);
+    }
+    out_ << name << ": " << text->text << '\n';
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::printActive(const std::string& name) {
+    const eng::SceneObject* object = findNamed(engine_, name, true);
+    if (object == nullptr) return "print-active: no object named " + inQuotes(name);
+    out_ << name << ": " << (object->activeInHierarchy() ? "true" : "false") << '\n';
+    return std::nullopt;
+}
+
+}  // namespace app::script

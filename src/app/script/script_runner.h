@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/script/script_command.h"
+#include "app/script/script_gestures.h"
+#include "engine/core/engine.h"
+
+namespace app::script {
+
+// Plays parsed scenario commands against a running engine, headless, and writes the
+// print and dump lines to `out`. Every command that feeds input or loads a scene
+// runs frames itself (see runCommand); the rest act between frames. Rewarded-video
+// outcomes go to the engine's platform::ScriptedAdOutcomes service.
+class ScriptRunner {
+public:
+    ScriptRunner(eng::Engine& engine, std::ostream& out);
+
+    // Runs the commands in order, stopping at the first that fails.
+    std::optional<ScriptError> run(const std::vector<Command>& commands);
+    // Parses the whole text first, then runs it.
+    std::optional<ScriptError> runText(std::string_view text);
+
+private:
+    using Failure = std::optional<std::string>;
+
+    Failure runCommand(const Command& command);
+    Failure wait(double seconds);
+    Failure setPref(const Command& command);
+    Failure load(const std::string& scene);
+    Failure press(const std::string& name);
+    Failure pushAd(platform::RewardedOutcome outcome);
+    Failure printPref(const std::string& key);
+    Failure printText(const std::string& name);
+    Failure printActive(const std::string& name);
+
+    eng::Engine& engine_;
+    std::ostream& out_;
+    PointerGestures gestures_;
+};
+
+}  // namespace app::script

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/command_line.h"
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/settings/settings_store.h"
+#include "platform/ads/ad_outcomes.h"
+
+namespace app {
+
+// One run of the game with what it owns: the settings store in the data folder, the
+// platform services handed to the engine, and the engine with every scene registered.
+class Session {
+public:
+    static constexpr double kFrameTime = 1.0 / 60.0;  // headless runs use a fixed frame
+
+    Session(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    eng::Engine& engine() { return *engine_; }
+    eng::SettingsStore& settings() { return *store_; }
+    platform::ScriptedAdOutcomes& adOutcomes() { return adOutcomes_; }
+
+    // Builds the start scene at once.
+    void start();
+    // Saves whatever the last frame left unsaved; false (logged) when that fails.
+    bool finish();
+
+private:
+    // Declared in the order they are needed: the engine goes first on the way out.
+    std::unique_ptr<eng::SettingsStore> store_;
+    platform::ScriptedAdOutcomes adOutcomes_;
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+}  // namespace app

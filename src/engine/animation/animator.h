@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/core/component.h"
+
+namespace eng {
+
+// Plays an AnimatorController on its object: keeps the parameter values and the
+// current state, and each frame (through AnimationSystem) takes the first
+// matching transition, advances the clip, fires its keyframe events and poses
+// the child objects its tracks name. Switching it off freezes it.
+class Animator : public Cloneable<Animator> {
+public:
+    // Looked up in engine().animation().library() when first needed, and again
+    // whenever it changes.
+    std::string controllerName;
+
+    Animator() = default;
+    explicit Animator(std::string controller) : controllerName(std::move(controller)) {}
+
+    // Uses this controller directly (controllerName follows its name) and enters
+    // its default state.
+    void setController(std::shared_ptr<const AnimatorController> controller);
+    // The controller in use, resolving the name if needed; null when unknown.
+    const AnimatorController* controller();
+
+    // Unknown names, or a bool call on a trigger and back, log one error line.
+    void setBool(std::string_view name, bool value);
+    bool getBool(std::string_view name) const;
+    void setTrigger(std::string_view name);
+    void resetTrigger(std::string_view name);
+    bool isTriggerSet(std::string_view name) const;
+
+    // Enters the state now, restarting its clip at time 0; false (and one error
+    // line) for an unknown state or controller.
+    bool play(std::string_view stateName);
+    // The current state's name; before the first step, the default state's.
+    // Empty while the controller is unknown.
+    const std::string& currentState() const;
+    // Completed passes plus the fraction of the current one; a non-looping clip
+    // stops at 1.
+    double normalizedTime() const;
+    // Seconds into the current pass.
+    double clipTime() const { return passTime_; }
+
+    // One frame: transitions, time, events, tracks. Called by AnimationSystem.
+    void step(double dt);
+
+protected:
+    void onAttach() override;
+    void onDetach() override;
+
+private:
+    bool resolved() const { return controller_ != nullptr && resolvedName_ == controllerName; }
+    bool resolve();
+    // The controller a resolve would pick, without changing anything.
+    const AnimatorController* peek() const;
+    int parameter(std::string_view name, AnimatorParameterType type);
+    void enterState(int state);
+    void takeTransition();
+    bool passFinished() const;
+    // Each returns false once the animator must not go on this frame (removed,
+    // switched off, or moved to another state by an event handler).
+    bool advance(double dt, uint64_t entry);
+    bool fireEvents(double from, double to, bool includeFrom, uint64_t entry);
+    bool stillRunning(const ComponentRef<Animator>& self, uint64_t entry) const;
+    void applyTracks();
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::string resolvedName_;
+    std::vector<uint8_t> values_;  // one per parameter: bool value or trigger set
+    int state_ = -1;
+    uint64_t passIndex_ = 0;
+    double passTime_ = 0.0;
+    bool passStarted_ = false;  // events at time 0 of this pass have had their chance
+    uint64_t entries_ = 0;      // bumped on every state entry
+};
+
+}  // namespace eng

@@ -1,0 +1,164 @@
+// The per-frame work of an Animator: transitions, time, keyframe events, tracks.
+#include <algorithm>
+
+#include "engine/animation/animation_system.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+
+namespace eng {
+
+namespace {
+
+// A frame longer than this many passes of a looping clip skips the rest, so a
+// long stall cannot turn into a flood of events.
+constexpr double kMaxPassesPerStep = 1000.0;
+
+bool runningFor(const Animator* a) {
+    return a != nullptr && !a->removalPending() && a->isActiveAndEnabled() && !a->object().removalPending();
+}
+
+// Offers the event to each component of the object until one takes it. Works on
+// ids since handlers may add or remove components. True when handled, or when
+// the object is gone and nobody is left to ask.
+bool dispatchEvent(ObjectRef target, const std::string& name) {
+    SceneObject* object = target.get();
+    if (object == nullptr) return true;
+    std::vector<uint64_t> ids;
+    ids.reserve(object->components().size());
+    for (const auto& c : object->components()) ids.push_back(c->id());
+    for (uint64_t id : ids) {
+        object = target.get();
+        if (object == nullptr) return true;
+        Component* c = object->componentById(id);
+        if (c == nullptr || c->removalPending()) continue;
+        if (c->onAnimationEvent(name)) return true;
+    }
+    return false;
+}
+
+SceneObject* trackTarget(SceneObject& self, const std::string& path) {
+    return path.empty() ? &self : self.findChild(path).get();
+}
+
+}  // namespace
+
+void Animator::step(double dt) {
+    if (!resolve()) return;
+    const ComponentRef<Animator> self = refAs<Animator>();
+    // Event handlers may swap the controller or remove this animator: keep the
+    // data alive and look this animator up again after each call.
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    takeTransition();
+    if (!advance(std::max(dt, 0.0), entries_)) {
+        Animator* me = self.get();
+        if (runningFor(me)) me->applyTracks();  // an event moved it to another state
+        return;
+    }
+    applyTracks();
+}
+
+bool Animator::passFinished() const {
+    const AnimationClip& clip = controller_->clipOf(state_);
+    return clip.loop ? passIndex_ >= 1 : passTime_ >= clip.length;
+}
+
+void Animator::takeTransition() {
+    for (const AnimatorTransition& t : controller_->transitions) {
+        if (t.from != AnimatorTransition::kAnyState && t.from != state_) continue;
+        if (t.from == AnimatorTransition::kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
+        if (t.exitTime && !passFinished()) continue;
+        const bool holds = std::all_of(t.conditions.begin(), t.conditions.end(), [&](const TransitionCondition& c) {
+            return (values_[static_cast<size_t>(c.parameter)] != 0) == c.value;
+        });
+        if (!holds) continue;
+        for (const TransitionCondition& c : t.conditions) {
+            if (controller_->parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Trigger) {
+                values_[static_cast<size_t>(c.parameter)] = 0;
+            }
+        }
+        enterState(t.to);
+        return;
+    }
+}
+
+bool Animator::advance(double dt, uint64_t entry) {
+    const AnimationClip& clip = controller_->clipOf(state_);
+    double remaining = std::min(dt, clip.length * kMaxPassesPerStep);
+    for (;;) {
+        const bool includeFrom = !passStarted_;
+        passStarted_ = true;
+        const double from = passTime_;
+        const double end = from + remaining;
+        if (!clip.loop || end < clip.length) {
+            passTime_ = std::min(end, clip.length);
+            return fireEvents(from, passTime_, includeFrom, entry);
+        }
+        // The pass ends inside this frame: finish it, then start the next one.
+        passTime_ = clip.length;
+        if (!fireEvents(from, clip.length, includeFrom, entry)) return false;
+        remaining = end - clip.length;
+        ++passIndex_;
+        passTime_ = 0.0;
+        passStarted_ = false;
+    }
+}
+
+bool Animator::fireEvents(double from, double to, bool includeFrom, uint64_t entry) {
+    const AnimatorController& controller = *controller_;  // kept alive by step()
+    const AnimationClip& clip = controller.clipOf(state_);
+    Engine& eng = engine();
+    const ObjectRef target = objectRef();
+    const ComponentRef<Animator> self = refAs<Animator>();
+    for (const AnimationEventKey& e : clip.events) {
+        if (e.time < from || (e.time == from && !includeFrom)) continue;
+        if (e.time > to) break;
+        if (!dispatchEvent(target, e.function)) {
+            const SceneObject* o = target.get();
+            eng.animation().errorOnce("event:" + controller.name + "/" + e.function,
+                                      "animation: no component on '" + (o != nullptr ? o->name() : "?") +
+                                          "' handles event '" + e.function + "' of clip '" + clip.name +
+                                          "' (controller '" + controller.name + "')");
+        }
+        const Animator* me = self.get();
+        if (!runningFor(me) || me->entries_ != entry) return false;
+    }
+    return true;
+}
+
+void Animator::applyTracks() {
+    if (!resolved() || state_ < 0) return;
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    const AnimationClip& clip = keep->clipOf(state_);
+    const double t = passTime_;
+    Engine& eng = engine();
+    SceneObject& self = object();
+    auto missing = [&](const SceneObject& owner, const std::string& path) {
+        eng.animation().errorOnce("path:" + keep->name + "/" + clip.name + "/" + path,
+                                  "animation: clip '" + clip.name + "' of controller '" + keep->name + "' names '" +
+                                      path + "', which '" + owner.name() + "' does not have");
+    };
+    for (const PositionTrack& track : clip.positionTracks) {
+        if (SceneObject* target = trackTarget(self, track.path)) {
+            target->setLocalPosition(track.sample(t));
+        } else {
+            missing(self, track.path);
+        }
+    }
+    // Showing or hiding objects runs their callbacks, which may remove this one.
+    const ComponentRef<Animator> me = refAs<Animator>();
+    const ObjectRef selfRef = self.ref();
+    for (const ActiveTrack& track : clip.activeTracks) {
+        SceneObject* owner = selfRef.get();
+        if (owner == nullptr || !runningFor(me.get())) return;
+        SceneObject* target = trackTarget(*owner, track.path);
+        if (target == nullptr) {
+            missing(*owner, track.path);
+            continue;
+        }
+        const bool show = track.sample(t);
+        if (target->activeSelf() != show) target->setActive(show);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,19 @@
+#include "engine/camera/camera.h"
+
+#include "engine/core/engine.h"
+
+namespace eng {
+
+Perspective Camera::perspective() const {
+    const SceneObject& o = object();
+    Perspective p;
+    p.position = o.position();
+    p.rotation = o.rotation();
+    p.fieldOfView = fieldOfView;
+    p.nearClip = nearClip;
+    p.farClip = farClip;
+    p.screenSize = engine().screenSize();
+    return p;
+}
+
+}  // namespace eng

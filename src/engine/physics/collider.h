@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/physics/shapes.h"
+
+namespace eng {
+
+class Body;
+
+// Base of the collision volumes. A volume takes part in overlap tests and ray
+// casts while it is enabled and its object is active (templates never are). Its
+// events go to its own object and, when its body sits on an ancestor, to the
+// body's object too.
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};  // local offset of the volume from the object
+
+    // The volume in world space, read from the object's transform now.
+    virtual ColliderShape worldShape() const = 0;
+    Bounds worldBounds() const { return worldShape().bounds(); }
+    // The first Body on this object or the nearest ancestor that has one.
+    Body* attachedBody() const;
+    bool participates() const { return isActiveAndEnabled(); }
+    // Position in the physics world's registration (creation) order; 0 when unregistered.
+    uint64_t registrationOrder() const { return order_; }
+
+protected:
+    Collider() = default;
+    // Copies the settings only: the copy registers on its own when attached.
+    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+
+    void onAttach() override;
+    void onDetach() override;
+
+private:
+    friend class PhysicsWorld;
+
+    uint64_t order_ = 0;
+    size_t slot_ = 0;  // index in the world's collider list
+};
+
+}  // namespace eng

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/object_ref.h"
+#include "engine/physics/ray.h"
+#include "engine/physics/shapes.h"
+
+namespace eng {
+
+class Body;
+class Collider;
+class Engine;
+class SceneObject;
+
+// Collision-only physics: overlap events between volumes, ray casts and overlap
+// queries. No dynamics.
+//
+// Each step tests every pair of live volumes (a plain pair loop; scenes hold a few
+// hundred volumes at most). A pair reports only when at least one of the two
+// volumes belongs to a body and they do not belong to the same body. A pair with a
+// trigger in it raises trigger events, two solid volumes raise contact events.
+//
+// Event order within a step: pairs in order of (first volume's registration
+// order, second's), whatever the phase (Enter, Stay or Exit); for each pair the
+// first volume's side, then the second's. A side is every component of the
+// volume's object, then, if its body sits on an ancestor, every component of the
+// body's object, each handed the other volume.
+//
+// A volume that is switched off or whose object is deactivated ends its pairs with
+// an Exit on both sides at the next step; a removed volume ends them at once, and
+// only the survivor hears the Exit.
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld();
+
+    void step(double dt);
+
+    // Nearest live volume hit within maxDistance (a ray starting inside a volume
+    // hits it at distance 0); ties go to the earlier registered volume.
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+                                      bool hitTriggers = true) const;
+    // Every volume hit, nearest first.
+    std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+                                       bool hitTriggers = true) const;
+    // Objects with a live volume touching the sphere, each once, in registration order.
+    std::vector<ObjectRef> overlapSphere(const glm::vec3& center, float radius, bool hitTriggers = true) const;
+
+    // The first Body on the object or its nearest ancestor with one.
+    Body* bodyOf(const SceneObject& object) const;
+    // Live volumes in registration order (for debug drawing).
+    void forEachLiveCollider(const std::function<void(const Collider&)>& fn) const;
+    // Pairs overlapping as of the last step.
+    size_t overlappingPairCount() const { return pairs_.size(); }
+
+private:
+    friend class Collider;
+    friend class Body;
+
+    enum class Phase : uint8_t { Enter, Stay, Exit };
+
+    // A volume's state for this step, computed once.
+    struct Live {
+        ColliderShape shape;
+        Bounds bounds;
+        Collider* collider;
+        const Body* body;
+        uint64_t order;
+        bool trigger;
+    };
+    struct Pair {
+        uint64_t a;  // registration orders, a < b
+        uint64_t b;
+        ComponentRefBase refA;
+        ComponentRefBase refB;
+        bool trigger;
+        bool announced;  // its Enter was delivered, so it owes an Exit
+    };
+    struct Event {
+        Pair pair;
+        Phase phase;
+    };
+    struct BodyEntry {
+        ObjectId owner;
+        uint64_t componentId;
+        Body* body;
+    };
+
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addBody(Body& body);
+    void removeBody(Body& body);
+
+    void compactColliders();
+    void gatherLive();
+    void findPairs();
+    void diffPairs();
+    Pair* findPair(uint64_t a, uint64_t b);
+
+    // Delivery (physics_events.cpp).
+    void deliver(const Event& event);
+    void endPairsOfRemoved(Collider& removed);
+    void deliverSide(ComponentRefBase self, ComponentRefBase other, Phase phase, bool trigger);
+    void deliverToObject(ObjectRef receiver, ComponentRefBase other, Phase phase, bool trigger);
+
+    [[maybe_unused]] Engine& engine_;  // kept for subsystems that need the engine later
+    std::vector<Collider*> colliders_;  // registration order; null while a removal awaits compaction
+    bool collidersDirty_ = false;
+    uint64_t nextOrder_ = 1;
+    std::vector<BodyEntry> bodies_;  // sorted by (owner, componentId)
+
+    // Reused every step so a steady scene allocates nothing.
+    std::vector<Live> live_;
+    std::vector<Pair> pairs_;  // overlapping as of the last step, sorted by (a, b)
+    std::vector<Pair> found_;
+    std::vector<Event> events_;
+    std::vector<std::vector<uint64_t>> receiverScratch_;  // component ids, one list per nesting depth
+    size_t deliveryDepth_ = 0;
+    bool deliveringStep_ = false;
+    size_t eventCursor_ = 0;  // the step's event being delivered
+};
+
+}  // namespace eng

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "engine/settings/settings_value.h"
+#include "engine/settings/sqlite_handle.h"
+
+namespace eng {
+
+// The player's settings: ints, floats and strings by key, held in memory and saved to SQLite.
+// Reads never touch the disk. Writes change memory at once and mark the store dirty; commit()
+// saves everything changed since the last commit in one transaction, and costs nothing when clean.
+// Nothing is saved implicitly: changes not committed before destruction are lost.
+// Use from one thread (the game thread).
+class SettingsStore {
+public:
+    using ValueType = eng::ValueType;
+
+    struct Entry {
+        std::string key;
+        ValueType type;
+        std::string text;  // the value as valueText() prints it
+        bool operator==(const Entry&) const = default;
+    };
+
+    // Opens <dataDir>/settings.db, creating dataDir (mode 0700) and the file when missing.
+    // A damaged file is moved aside and replaced by an empty one (one error line). When no usable
+    // file can be had the store still works, in memory only, after one error line. Never null.
+    static std::unique_ptr<SettingsStore> open(const std::filesystem::path& dataDir, Log& log);
+    // The same for a given file; its folder must exist.
+    static std::unique_ptr<SettingsStore> openFile(const std::filesystem::path& file, Log& log);
+    // A store that saves nowhere, for tests and as the fallback above.
+    static std::unique_ptr<SettingsStore> openInMemory(Log& log);
+
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // A missing key, or one holding another type, reads as the default.
+    int getInt(std::string_view key, int def = 0) const;
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view def = "") const;
+
+    // Replaces any value under the key, whatever its type. NaN floats are not allowed.
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Every value, sorted by key.
+    std::vector<Entry> entries() const;
+
+    // True when something changed since the last successful commit.
+    bool dirty() const { return cleared_ || !changed_.empty(); }
+    // Saves the changes in one transaction. On failure logs one error line, keeps the changes
+    // pending (the next commit retries) and returns false.
+    bool commit();
+
+    // The file behind the store; empty when it lives in memory only.
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    SettingsStore(SqliteDb db, std::filesystem::path path, Log& log);
+
+    static std::unique_ptr<SettingsStore> fallback(Log& log);
+    void prepareStatements();
+    void set(std::string_view key, SettingValue value);
+    const SettingValue* find(std::string_view key) const;
+    bool writeChanges();
+    bool run(sqlite3_stmt* stmt);
+
+    Log& log_;
+    std::filesystem::path path_;
+    SqliteDb db_;
+    SqliteStmt begin_;
+    SqliteStmt end_;
+    SqliteStmt rollback_;
+    SqliteStmt upsert_;
+    SqliteStmt erase_;
+    SqliteStmt eraseAll_;
+    SettingMap values_;
+    std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last commit
+    bool cleared_ = false;                        // deleteAll() since the last commit
+    std::string failure_;                         // SQLite's message for the last failed step
+};
+
+}  // namespace eng

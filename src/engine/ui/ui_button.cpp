@@ -1,0 +1,18 @@
+#include "engine/ui/ui_button.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng {
+
+bool UiButton::clickable() const {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    const UiRect* rect = getComponent<UiRect>();
+    return rect != nullptr && rect->enabled();
+}
+
+void UiButton::onAttach() { engine().ui().buttons_.push_back(this); }
+void UiButton::onDetach() { UiSystem::unregister(engine().ui().buttons_, this); }
+
+}  // namespace eng

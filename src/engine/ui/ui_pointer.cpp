@@ -1,0 +1,120 @@
+#include "engine/core/engine.h"
+#include "engine/input/pointer.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng {
+
+namespace {
+
+template <typename T>
+T* liveOn(const SceneObject& object) {
+    for (T* c : object.getComponents<T>()) {
+        if (c->isActiveAndEnabled()) return c;
+    }
+    return nullptr;
+}
+
+// The element's UiRect is live and covers the point.
+bool covers(const Component& part, glm::vec2 screen) {
+    const UiRect* rect = part.getComponent<UiRect>();
+    return rect != nullptr && rect->isActiveAndEnabled() && rect->containsScreenPoint(screen);
+}
+
+}  // namespace
+
+void UiSystem::handlePointer() {
+    const Pointer& pointer = engine_.pointer();
+    const glm::vec2 at = pointer.position();
+    if (pointer.pressed() && pointer.released() && pointer.held()) {
+        // Up, then down again within one frame: finish the old press first.
+        release(at);
+        press(at);
+        return;
+    }
+    if (pointer.pressed()) press(at);
+    if (pointer.released()) release(at);
+}
+
+void UiSystem::press(glm::vec2 screen) {
+    UiButton* button = buttonComponentAt(screen);
+    pressed_ = button != nullptr ? button->refBase() : ComponentRefBase();
+}
+
+void UiSystem::release(glm::vec2 screen) {
+    const ComponentRefBase down = pressed_;
+    pressed_.reset();
+    UiButton* button = buttonComponentAt(screen);
+    if (button != nullptr && button->refBase() == down) fire(*button);
+}
+
+void UiSystem::fire(UiButton& button) {
+    // A copy: the handler may replace onClick or remove the button while it runs.
+    const std::function<void()> handler = button.onClick;
+    if (handler) handler();
+}
+
+bool UiSystem::click(SceneObject& object) {
+    for (UiButton* button : object.getComponents<UiButton>()) {
+        if (!button->clickable()) continue;
+        fire(*button);
+        return true;
+    }
+    return false;
+}
+
+UiButton* UiSystem::buttonComponentAt(glm::vec2 screen) const {
+    if (buttons_.empty()) return nullptr;
+    const std::vector<UiRect*> order = drawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const SceneObject& object = (*it)->object();
+        UiButton* button = liveOn<UiButton>(object);
+        if (button == nullptr && liveOn<UiPanel>(object) == nullptr) continue;
+        if (!(*it)->containsScreenPoint(screen)) continue;
+        // The topmost taker decides: a panel or a greyed-out button swallows the press.
+        return button != nullptr && button->interactable ? button : nullptr;
+    }
+    return nullptr;
+}
+
+ObjectRef UiSystem::buttonAt(glm::vec2 screen) const {
+    const UiButton* button = buttonComponentAt(screen);
+    return button != nullptr ? button->objectRef() : ObjectRef();
+}
+
+ObjectRef UiSystem::pressedButton() const {
+    const Component* button = pressed_.getBase();
+    return button != nullptr && engine_.pointer().held() ? button->objectRef() : ObjectRef();
+}
+
+bool UiSystem::coveredByBlocker(glm::vec2 screen) const {
+    for (const UiPanel* panel : panels_) {
+        if (panel->isActiveAndEnabled() && covers(*panel, screen)) return true;
+    }
+    for (const UiButton* button : buttons_) {
+        if (button->isActiveAndEnabled() && covers(*button, screen)) return true;
+    }
+    return false;
+}
+
+bool UiSystem::blocksWorldPick(glm::vec2 screen) const { return coveredByBlocker(screen); }
+
+bool UiSystem::pointerOverUi() const { return coveredByBlocker(engine_.pointer().position()); }
+
+std::vector<ObjectRef> UiSystem::raycastAll(glm::vec2 screen) const {
+    std::vector<ObjectRef> out;
+    const std::vector<UiRect*> order = drawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const SceneObject& object = (*it)->object();
+        const UiImage* image = liveOn<UiImage>(object);
+        const bool target = liveOn<UiButton>(object) != nullptr || liveOn<UiPanel>(object) != nullptr ||
+                            (image != nullptr && image->raycastTarget);
+        if (target && (*it)->containsScreenPoint(screen)) out.push_back(object.ref());
+    }
+    return out;
+}
+
+}  // namespace eng

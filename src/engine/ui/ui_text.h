@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace eng {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+// A line or block of text laid out inside the element's rectangle. fontSize is in
+// canvas units (multiply by UiSystem::canvasScale() for pixels); colour is RGBA 0..1.
+class UiText : public Cloneable<UiText> {
+public:
+    std::string text;
+    float fontSize = 32.0f;
+    glm::vec4 color{1.0f};
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+
+    UiText() = default;
+    explicit UiText(std::string content, float size = 32.0f) : text(std::move(content)), fontSize(size) {}
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/game_types.h"
+
+namespace game {
+
+// The saved board: records "column,row,kind,level" joined with "_", kind words
+// "near", "far", "phep". Level lists: level indexes joined with ",".
+std::string composeBoard(const std::vector<EntityInfoPlayer>& records);
+const char* kindWord(TYPE_PLAYER kind);
+
+struct ParsedBoard {
+    std::vector<EntityInfoPlayer> records;
+    std::vector<std::string> rejected;  // a reason for every record dropped
+};
+// Keeps every well-formed record on the board in text order and drops the rest:
+// missing or non-numeric fields, a column, row or level out of range, and a second
+// record for a cell already taken. Any kind word other than "far" or "phep" is melee.
+ParsedBoard parseBoard(std::string_view text);
+
+struct ParsedLevels {
+    std::vector<int> levels;
+    std::vector<std::string> rejected;
+};
+// Level indexes 0..9 in text order; bad or repeated entries are dropped.
+ParsedLevels parseLevelList(std::string_view text);
+std::string composeLevelList(const std::vector<int>& levels);
+
+}  // namespace game

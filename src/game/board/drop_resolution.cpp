@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/settings/settings_store.h"
+#include "game/battle/player_controller.h"
+#include "game/board/board_format.h"
+#include "game/board/drag_player.h"
+#include "game/board/item_grid_control.h"
+#include "game/core/constance_game.h"
+#include "game/core/game_context.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+
+namespace game {
+
+namespace {
+
+void removeRecord(GameManager& gm, int column, int row) {
+    auto& list = gm.listInfoPlayer;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const EntityInfoPlayer& r) { return r.indexColumn == column && r.indexRow == row; });
+    if (it != list.end()) list.erase(it);
+}
+
+void unselect(eng::SceneObject& cell) {
+    if (auto* grid = cell.getComponent<ItemGridControl>()) grid->UnSelectItem();
+}
+
+glm::vec3 onCell(const eng::SceneObject& cell, const eng::SceneObject& hero) {
+    const glm::vec3 c = cell.position();
+    return {c.x, hero.position().y, c.z};
+}
+
+}  // namespace
+
+void DragPlayer::resolveDrop(PlayerController& h) {
+    GameManager* gm = GameContext::of(engine()).gameManager.get();
+    eng::SceneObject& heroObject = h.object();
+    const auto springBack = [&] { heroObject.setPosition(tempPosPlayer); };
+    if (gm == nullptr || !h.isMovedPlayer) return springBack();
+    eng::SceneObject* cell = h.CellSelectedObject.get();
+    if (cell == nullptr) return springBack();
+    auto* grid = cell->getComponent<ItemGridControl>();
+    if (grid == nullptr) return springBack();
+
+    if (eng::SceneObject* del = playerDel.get()) {
+        auto* o = del->getComponent<PlayerController>();
+        const bool twin = o != nullptr && o != &h && o->typePlayer == h.typePlayer && o->indexLevel == h.indexLevel &&
+                          del->name() == heroObject.name() && o->indexColumn == grid->indexColumn &&
+                          o->indexRow == grid->indexRow;
+        if (twin) return merge(h, *o, *cell);
+        unselect(*cell);
+        return springBack();
+    }
+
+    // Move onto the empty cell; the record goes to the end of the lists.
+    heroObject.setPosition(onCell(*cell, heroObject));
+    EntityInfoPlayer* rec = gm->GetInfoPlayerFromList(h.indexColumn, h.indexRow);
+    if (rec != nullptr) {
+        EntityInfoPlayer moved = *rec;
+        removeRecord(*gm, h.indexColumn, h.indexRow);
+        std::erase(gm->listAllPlayer, heroObject.ref());
+        moved.indexColumn = grid->indexColumn;
+        moved.indexRow = grid->indexRow;
+        h.indexColumn = grid->indexColumn;
+        h.indexRow = grid->indexRow;
+        gm->listInfoPlayer.push_back(moved);
+        gm->listAllPlayer.push_back(heroObject.ref());
+    }
+    unselect(*cell);
+}
+
+void DragPlayer::merge(PlayerController& h, PlayerController& o, eng::SceneObject& cell) {
+    GameManager& gm = *GameContext::of(engine()).gameManager.get();
+    auto* grid = cell.getComponent<ItemGridControl>();
+    const TYPE_PLAYER kind = h.typePlayer;
+    const int newLevel = h.indexLevel + 1;
+    eng::SceneObject& heroObject = h.object();
+
+    heroObject.setPosition(onCell(cell, heroObject));
+    grid->listPlayerGrid.clear();
+    removeRecord(gm, o.indexColumn, o.indexRow);
+    std::erase(gm.listAllPlayer, o.objectRef());
+    if (EntityInfoPlayer* rec = gm.GetInfoPlayerFromList(h.indexColumn, h.indexRow)) {
+        EntityInfoPlayer merged = *rec;
+        removeRecord(gm, h.indexColumn, h.indexRow);
+        merged.indexColumn = grid->indexColumn;
+        merged.indexRow = grid->indexRow;
+        merged.indexLevel = newLevel;
+        gm.listInfoPlayer.push_back(merged);
+    }
+    h.indexColumn = grid->indexColumn;
+    h.indexRow = grid->indexRow;
+    engine().destroy(o.objectRef());
+    playerDel.reset();
+
+    const eng::ObjectRef fresh = gm.spawnHeroAt(kind, newLevel, grid->indexColumn, grid->indexRow,
+                                                heroObject.position());
+    if (kind == TYPE_PLAYER::ATK_NEAR) playSoundIndexed(engine(), &SoundManager::PlayAudioNearByIndex, newLevel);
+    if (kind == TYPE_PLAYER::ATK_FAR) playSoundIndexed(engine(), &SoundManager::PlayAudioFarByIndex, newLevel);
+
+    std::erase(gm.listAllPlayer, heroObject.ref());
+    engine().destroy(heroObject.ref());
+    target = fresh;
+    if (eng::SceneObject* f = fresh.get()) {
+        auto* pc = f->getComponent<PlayerController>();
+        if (pc != nullptr && pc->EffectMerge) pc->EffectMerge->setActive(true);
+        waitHideEffectMerge(fresh);
+    }
+
+    const bool known = kind == TYPE_PLAYER::ATK_NEAR  ? gm.CheckExistUnlockedPlayerNear(newLevel)
+                       : kind == TYPE_PLAYER::ATK_FAR ? gm.CheckExistUnlockedPlayerFar(newLevel)
+                                                      : gm.CheckExistUnlockedPlayerPhep(newLevel);
+    if (known) return;
+    eng::SettingsStore& prefs = gm.prefs();
+    if (kind == TYPE_PLAYER::ATK_NEAR && prefs.getInt("Tutorial", 0) == 0 && prefs.getInt("StepTutorial", 0) == 2) {
+        if (gm.listStepTutorial2.size() > 1 && gm.listStepTutorial2[1]) gm.listStepTutorial2[1]->setActive(false);
+        for (const eng::ObjectRef& b : gm.listBtnATK) {
+            if (b) b->setActive(true);
+        }
+        prefs.setInt("Tutorial", 1);
+    }
+    gm.recordUnlockedLevel(kind, newLevel);
+    gm.openUnlockPanel(kind, newLevel);
+    if (kind != TYPE_PLAYER::ATK_PHEP) gm.CheckIndexLevelPlayerOffer();
+}
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "game/board/item_grid_control.h"
+
+#include <algorithm>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/settings/settings_store.h"
+#include "game/battle/player_controller.h"
+#include "game/board/drag_player.h"
+#include "game/core/constance_game.h"
+#include "game/core/game_context.h"
+#include "game/core/game_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTopLevel = ConstanceGame::NUMBER_PLAYER - 1;
+
+bool sameKindAndLevel(const PlayerController& a, const PlayerController& b) {
+    return a.typePlayer == b.typePlayer && a.indexLevel == b.indexLevel;
+}
+
+}  // namespace
+
+void ItemGridControl::showMaterial(const std::string& material) {
+    eng::SceneObject* ground = GroundMaterial.get();
+    if (ground == nullptr) return;
+    if (auto* r = ground->getComponent<eng::MeshRenderer>()) r->material = material;
+}
+
+void ItemGridControl::SelectedItem() {
+    isSelected = true;
+    if (listGroundMaterial.size() > 1) showMaterial(listGroundMaterial[1]);
+}
+
+void ItemGridControl::UnSelectItem() {
+    isSelected = false;
+    if (!listGroundMaterial.empty()) showMaterial(listGroundMaterial[0]);
+}
+
+void ItemGridControl::visitRefs(eng::RefVisitor& v) {
+    v.visit(GroundMaterial);
+    for (auto& r : listLineChild) v.visit(r);
+    for (auto& r : listPlayerGrid) v.visit(r);
+}
+
+void ItemGridControl::onTriggerStay(eng::Collider& other) {
+    GameContext& ctx = GameContext::of(engine());
+    GameManager* gm = ctx.gameManager.get();
+    if (gm != nullptr && gm->isStartFight) return;
+    if (auto* body = getComponent<eng::Body>()) body->wakeUp();
+
+    eng::SceneObject& heroObject = other.object();
+    if (!heroObject.compareTag("Player")) return;
+    auto* h = heroObject.getComponent<PlayerController>();
+    if (h == nullptr) return;
+    eng::SettingsStore& prefs = prefsOf(engine());
+    const bool tutorialStep1 = prefs.getInt("Tutorial", 0) == 0 && prefs.getInt("StepTutorial", 0) == 1;
+    if (tutorialStep1 && heroObject.name() != "PlayerNear_0(Clone)") return;
+
+    std::erase_if(listPlayerGrid, [](const eng::ObjectRef& r) { return !r; });
+    if (h->isTriggerGrid) return;
+
+    const eng::ObjectRef hRef = heroObject.ref();
+    if (listPlayerGrid.empty()) {
+        listPlayerGrid.push_back(hRef);
+    } else if (auto* first = listPlayerGrid.front()->getComponent<PlayerController>()) {
+        const bool listed = std::find(listPlayerGrid.begin(), listPlayerGrid.end(), hRef) != listPlayerGrid.end();
+        if (sameKindAndLevel(*first, *h) && first->indexLevel < kTopLevel && !listed) listPlayerGrid.push_back(hRef);
+    }
+
+    DragPlayer* drag = ctx.dragPlayer.get();
+    if (tutorialStep1) {
+        if (object().name() == "Ground (2,2)" && heroObject.name() == "PlayerNear_0(Clone)") {
+            if (drag != nullptr) {
+                drag->isTutorialStep1 = true;
+                drag->playerDel.reset();
+            }
+            h->isMovedPlayer = true;
+            h->isTriggerGrid = false;
+            h->CellSelectedObject.reset();
+            SelectedItem();
+        } else {
+            if (drag != nullptr) drag->isTutorialStep1 = false;
+            UnSelectItem();
+            h->isCollisionPlayer = false;
+            h->isMovedPlayer = false;
+        }
+        return;
+    }
+
+    if (listPlayerGrid.size() == 1) {
+        auto* a = listPlayerGrid.front()->getComponent<PlayerController>();
+        if (a != nullptr && !a->isTriggerGrid && a->isSelected) {
+            SelectedItem();
+            return;
+        }
+        h->isCollisionPlayer = false;
+        h->isMovedPlayer = false;
+    } else if (listPlayerGrid.size() == 2) {
+        eng::SceneObject* firstObj = listPlayerGrid[0].get();
+        eng::SceneObject* secondObj = listPlayerGrid[1].get();
+        auto* first = firstObj->getComponent<PlayerController>();
+        auto* second = secondObj->getComponent<PlayerController>();
+        if (first == nullptr || second == nullptr) return;
+        if (firstObj->name() != secondObj->name() || first->indexLevel >= kTopLevel) return;
+        PlayerController* d = first->isSelected ? first : second;
+        PlayerController* s = d == first ? second : first;
+        if (drag != nullptr) {
+            drag->target = d->objectRef();
+            drag->playerDel = s->objectRef();
+        }
+        d->CellSelectedObject = objectRef();
+        d->isCollisionPlayer = true;
+        d->isMovedPlayer = true;
+        SelectedItem();
+    } else {
+        UnSelectItem();
+        h->isCollisionPlayer = false;
+        h->isMovedPlayer = false;
+    }
+}
+
+void ItemGridControl::onTriggerExit(eng::Collider& other) {
+    GameContext& ctx = GameContext::of(engine());
+    GameManager* gm = ctx.gameManager.get();
+    if (gm != nullptr && gm->isStartFight) return;
+    if (auto* body = getComponent<eng::Body>()) body->wakeUp();
+    eng::SceneObject& heroObject = other.object();
+    if (!heroObject.compareTag("Player")) return;
+    auto* h = heroObject.getComponent<PlayerController>();
+    if (h == nullptr) return;
+    h->isMovedPlayer = true;
+    h->isTriggerGrid = false;
+    h->CellSelectedObject.reset();
+    if (DragPlayer* drag = ctx.dragPlayer.get()) drag->playerDel.reset();
+    std::erase(listPlayerGrid, heroObject.ref());
+}
+
+}  // namespace game

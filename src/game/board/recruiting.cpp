@@ -1,0 +1,120 @@
+#include "engine/core/engine.h"
+#include "engine/settings/settings_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/core/game_context.h"
+#include "game/core/game_manager.h"
+#include "game/core/number_format.h"
+#include "game/core/sound_manager.h"
+#include "game/core/wallet_math.h"
+#include "game/services/ads_manager.h"
+
+namespace game {
+
+namespace {
+
+struct KindShop {
+    const char* priceKey;
+    TYPEREWARDVIDEO purpose;
+    const char* placement;
+    bool countsVideo;  // adds to "CountVideoAdsPlayer" on the video route
+};
+
+KindShop shopOf(TYPE_PLAYER kind) {
+    switch (kind) {
+        case TYPE_PLAYER::ATK_FAR: return {"CurrentCoinBuyFar", TYPEREWARDVIDEO::GET_FAR, "GetFar", true};
+        case TYPE_PLAYER::ATK_PHEP: return {"CurrentCoinBuyPhep", TYPEREWARDVIDEO::GET_PHEP, "GetMage", false};
+        case TYPE_PLAYER::ATK_NEAR: break;
+    }
+    return {"CurrentCoinBuyNear", TYPEREWARDVIDEO::GET_NEAR, "GetNear", true};
+}
+
+void show(const eng::ObjectRef& ref, bool active) {
+    if (eng::SceneObject* o = ref.get()) o->setActive(active);
+}
+
+bool affordable(float price, int64_t wallet) { return price <= static_cast<float>(wallet); }
+
+}  // namespace
+
+void GameManager::PressCreatePlayerNear() { pressCreate(TYPE_PLAYER::ATK_NEAR); }
+void GameManager::PressCreatePlayerFar() { pressCreate(TYPE_PLAYER::ATK_FAR); }
+void GameManager::PressCreatePhep() { pressCreate(TYPE_PLAYER::ATK_PHEP); }
+
+void GameManager::pressCreate(TYPE_PLAYER kind) {
+    eng::SettingsStore& p = prefs();
+    switch (kind) {
+        case TYPE_PLAYER::ATK_NEAR:
+            playSoundIndexed(engine(), &SoundManager::PlayAudioNearByIndex, 0);
+            if (p.getInt("Tutorial", 0) == 0 && p.getInt("StepTutorial", 0) == 2) {
+                show(listStepTutorial2.size() > 0 ? listStepTutorial2[0] : eng::ObjectRef(), false);
+                show(listStepTutorial2.size() > 1 ? listStepTutorial2[1] : eng::ObjectRef(), true);
+            }
+            break;
+        case TYPE_PLAYER::ATK_FAR:
+            playSoundIndexed(engine(), &SoundManager::PlayAudioFarByIndex, 0);
+            if (p.getInt("Tutorial", 0) == 0) {
+                show(listStepTutorial1.size() > 0 ? listStepTutorial1[0] : eng::ObjectRef(), false);
+                show(listStepTutorial1.size() > 1 ? listStepTutorial1[1] : eng::ObjectRef(), true);
+                p.setInt("StepTutorial", 1);
+            }
+            break;
+        case TYPE_PLAYER::ATK_PHEP: playClick(engine()); break;
+    }
+
+    const std::optional<EntityPosPlayer> cell = GetPosPlayerCreate();
+    if (!cell) return;  // a full board buys nothing and asks for no video
+    const KindShop shop = shopOf(kind);
+    const float price = p.getFloat(shop.priceKey, 50.0f);
+    if (affordable(price, coinGame)) {
+        ChangeCoin(-truncateCoins(price));
+        createPlayerOfKind(kind, cell);
+    } else {
+        if (shop.countsVideo) p.setInt("CountVideoAdsPlayer", p.getInt("CountVideoAdsPlayer", 0) + 1);
+        if (AdsManager* ads = ctx().adsManager.get()) {
+            ads->currentTYPEREWARDVIDEO = shop.purpose;
+            ads->ShowRewardedAd(shop.placement);
+        }
+    }
+    UpdateStatusBuyPlayer();
+}
+
+void GameManager::CreateSuccessPlayerNear(std::optional<EntityPosPlayer> e) { createPlayerOfKind(TYPE_PLAYER::ATK_NEAR, e); }
+void GameManager::CreateSuccessPlayerFar(std::optional<EntityPosPlayer> e) { createPlayerOfKind(TYPE_PLAYER::ATK_FAR, e); }
+void GameManager::CreateSuccessPlayerPhep(std::optional<EntityPosPlayer> e) { createPlayerOfKind(TYPE_PLAYER::ATK_PHEP, e); }
+
+void GameManager::createPlayerOfKind(TYPE_PLAYER kind, std::optional<EntityPosPlayer> entity) {
+    const size_t before = listAllPlayer.size();
+    CreateSuccessPlayerFromTypeAndLevel(entity, kind, 0);
+    if (listAllPlayer.size() == before || kind == TYPE_PLAYER::ATK_NEAR) return;
+    if (kind == TYPE_PLAYER::ATK_FAR ? CheckExistUnlockedPlayerFar(0) : CheckExistUnlockedPlayerPhep(0)) return;
+    recordUnlockedLevel(kind, 0);
+    openUnlockPanel(kind, 0);
+}
+
+void GameManager::CreateSuccessPlayerFromTypeAndLevel(std::optional<EntityPosPlayer> entity, TYPE_PLAYER typePlayer,
+                                                      int indexLevel) {
+    if (listAllPlayer.size() >= listPosContainerPlayer.size()) return;
+    if (!entity) entity = GetPosPlayerCreate();
+    if (!entity) return;
+    if (!heroTemplate(typePlayer, indexLevel)) return;  // logged; nothing half-made
+    listInfoPlayer.push_back({entity->indexColumn, entity->indexRow, typePlayer, indexLevel});
+    SaveInfoPlayer();
+    spawnHeroOnCell(typePlayer, indexLevel, entity->indexColumn, entity->indexRow);
+}
+
+void GameManager::UpdateStatusBuyPlayer() {
+    const TYPE_PLAYER kinds[] = {TYPE_PLAYER::ATK_NEAR, TYPE_PLAYER::ATK_FAR, TYPE_PLAYER::ATK_PHEP};
+    for (size_t i = 0; i < 3; ++i) {
+        const float price = prefs().getFloat(shopOf(kinds[i]).priceKey, 50.0f);
+        const bool canPay = affordable(price, coinGame);
+        if (i < listCoinBuyPlayer.size()) {
+            if (eng::UiText* t = listCoinBuyPlayer[i].get()) {
+                if (canPay) t->text = game::FormatNumber(truncateCoins(price));
+                t->object().setActive(canPay);
+            }
+        }
+        if (i < listObjVideoAdsPlayer.size()) show(listObjVideoAdsPlayer[i], !canPay);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+#include "game/core/game_types.h"
+
+namespace eng {
+class UiText;
+class UiImage;
+class UiButton;
+class MeshRenderer;
+class SettingsStore;
+}  // namespace eng
+
+namespace game {
+
+struct GameContext;
+
+// The central component of a game scene: the board, the wallet, the hero
+// templates and the shared panels. One per scene load, published in
+// GameContext::gameManager when it starts. Its operations live in the folder of
+// the subsystem they serve (board/, levels/, battle/, ...); this header is the
+// one place that lists them.
+class GameManager : public eng::Cloneable<GameManager> {
+public:
+    // --- fixed at construction -------------------------------------------------
+    int numberRow = 3;
+    int numberColumn = 5;
+    int levelUnlockPVP = 11;
+    int indexLevelBonusBoss = 2;
+    float timerDongBangMax = 5.0f;
+
+    // --- scene switches --------------------------------------------------------
+    bool isBonusLevel = false;
+    bool IsNoAds = false;
+
+    // --- run-time state --------------------------------------------------------
+    int64_t coinGame = 0;
+    std::vector<std::vector<eng::ObjectRef>> GameGrid;  // [column][row]
+    std::vector<EntityPosPlayer> listPosContainerPlayer;
+    std::vector<EntityInfoPlayer> listInfoPlayer;
+    std::vector<int> listUnlockedPlayerNear;
+    std::vector<int> listUnlockedPlayerFar;
+    std::vector<int> listUnlockedPlayerPhep;
+    std::vector<eng::ObjectRef> listAllPlayer;
+    std::vector<eng::ObjectRef> listAllEnemy;
+    bool isStartFight = false;
+    bool isWinGame = false;
+    bool isLoseGame = false;
+    int64_t CoinGetInBonusLevel = 0;
+    std::vector<std::string> listMapLv;
+    eng::ObjectRef boss;
+    float timerDongBang = 0.0f;
+    bool IsDongBangAllEnemy = false;
+
+    // --- board (scene-set) -----------------------------------------------------
+    eng::ObjectRef ObjectGroundGrid;  // cell template
+    eng::ObjectRef ParentListPlayer;
+    std::vector<eng::ObjectRef> listPlayerNear;  // hero templates by level
+    std::vector<eng::ObjectRef> listPlayerFar;
+    std::vector<eng::ObjectRef> listPlayerPhep;
+    std::vector<std::string> listMatGround;  // one material per environment
+    std::string matGroundSelect;
+    std::vector<std::string> listMatArea;
+    std::vector<std::string> listMatOutline;
+    eng::ComponentRef<eng::MeshRenderer> meshRendererArea;
+    eng::ComponentRef<eng::MeshRenderer> meshRendererOutline;
+
+    // --- header and shop -------------------------------------------------------
+    eng::ComponentRef<eng::UiText> Coin_Txt;
+    eng::ComponentRef<eng::UiText> Level_Txt;
+    eng::ComponentRef<eng::UiText> NameLevel_Txt;
+    eng::ObjectRef ObjectProccessLevel;
+    std::vector<eng::ComponentRef<eng::UiText>> listCoinBuyPlayer;  // melee, archer, mage
+    std::vector<eng::ObjectRef> listObjVideoAdsPlayer;              // same order
+    std::vector<eng::ObjectRef> listPlayerOffer;
+
+    // --- level and battle (filled in by the level and fight work) --------------
+    std::vector<eng::ObjectRef> listPosShowEnemy;
+    std::vector<eng::ObjectRef> listBoss;
+    eng::ObjectRef ObjectBoxCoinFarm;
+    std::vector<eng::ObjectRef> listObjectButton;
+    eng::ObjectRef Confetti_WinGame;
+    eng::ObjectRef WinGamePanel;
+    eng::ObjectRef LoseGamePanel;
+    eng::ObjectRef BonusLevelPanel;
+
+    // --- skills ----------------------------------------------------------------
+    eng::ObjectRef BtnSkillRobot;
+    eng::ObjectRef BtnSkillMayBay;
+    eng::ObjectRef BtnSkillDongBang;
+    std::vector<eng::ObjectRef> listSkillVideoAds;
+    std::vector<eng::ObjectRef> listSkillBtn;
+    std::vector<eng::ComponentRef<eng::UiText>> listSkillTry_Txt;
+    eng::ObjectRef Robot;
+    eng::ObjectRef ObjectMayBay;
+    eng::ObjectRef PosStartPlane;
+    eng::ObjectRef EffectXuatHienMayBay;
+    eng::ObjectRef EffectXuatHienRobot;
+    eng::ObjectRef TutorialSkillRobot_Panel;
+    eng::ObjectRef HandSkillRobot;
+
+    // --- panels ----------------------------------------------------------------
+    eng::ObjectRef MainPanel;
+    eng::ObjectRef MyCardPanel;
+    eng::ObjectRef SettingPanel;
+    eng::ObjectRef DailyPanel;
+    eng::ObjectRef SpinPanel;
+    eng::ObjectRef UnlockHeroPanel;
+    eng::ObjectRef IndexLvPlayerOffer_Panel;
+
+    // --- duel entry --------------------------------------------------------------
+    eng::ObjectRef FindUserPVPPanel;
+    eng::ObjectRef CheckInternet_Panel;
+    eng::ComponentRef<eng::UiButton> PVP_Btn;
+    eng::ComponentRef<eng::UiText> UnlockPVP_Txt;
+    std::vector<eng::ObjectRef> listObjectPVP;  // the first two carry the duel's name labels
+    eng::ObjectRef EffectPVP;
+    eng::ObjectRef PanelUnlockPVP;
+    eng::ObjectRef HandTutorialPVP;
+
+    // --- environment -------------------------------------------------------------
+    std::vector<std::string> listImageMap;  // 5 sprites
+    eng::ComponentRef<eng::UiImage> CurrentMapImg;
+    eng::ComponentRef<eng::UiImage> NextMapImg;
+    eng::ObjectRef PanelUnlockMoiTruong;
+    std::vector<eng::ObjectRef> listMap3DMoiTruong;
+
+    // --- tutorial ------------------------------------------------------------------
+    std::vector<eng::ObjectRef> listStepTutorial1;  // 3 hints
+    std::vector<eng::ObjectRef> listStepTutorial2;  // 2 hints
+    std::vector<eng::ObjectRef> listBtnATK;
+    eng::ObjectRef Tutorial_BonusLv;
+
+    // ============================================================================
+    // Start-up (core/game_manager_startup.cpp)
+    void start() override;
+    static std::string FormatNumber(int64_t money);
+
+    // Wallet (core/wallet.cpp): add (or, negative, take) whole coins, show them in
+    // Coin_Txt and save "mCoin". Saturates at the 64-bit limits.
+    void ChangeCoin(int64_t delta, bool showInHeader = true);
+    void ShowCoin();
+
+    // Grid (board/grid.cpp)
+    void CreateGrid();
+    eng::ObjectRef cellAt(int column, int row) const;
+
+    // Roster and recruiting (board/roster.cpp, board/recruiting.cpp)
+    EntityInfoPlayer* GetInfoPlayerFromList(int column, int row);
+    bool CheckPosExistInListInfoPlayer(const EntityPosPlayer& entity) const;
+    std::optional<EntityPosPlayer> GetPosPlayerCreate() const;
+    void SaveInfoPlayer();
+    bool CheckExistUnlockedPlayerNear(int index) const;
+    bool CheckExistUnlockedPlayerFar(int index) const;
+    bool CheckExistUnlockedPlayerPhep(int index) const;
+    void PressCreatePlayerNear();
+    void PressCreatePlayerFar();
+    void PressCreatePhep();
+    void CreateSuccessPlayerNear(std::optional<EntityPosPlayer> entity);
+    void CreateSuccessPlayerFar(std::optional<EntityPosPlayer> entity);
+    void CreateSuccessPlayerPhep(std::optional<EntityPosPlayer> entity);
+    void CreateSuccessPlayerFromTypeAndLevel(std::optional<EntityPosPlayer> entity, TYPE_PLAYER typePlayer,
+                                             int indexLevel);
+    void UpdateStatusBuyPlayer();
+    // The hero template of a kind and level, or empty (with one log line) when the
+    // level is past the template list.
+    eng::ObjectRef heroTemplate(TYPE_PLAYER kind, int level) const;
+    // Spawns a hero of that kind and level for a cell, at a world position (on the
+    // cell at hero height by default), turned to face the camera, set up, parented
+    // and listed in listAllPlayer. Empty when the template is missing.
+    eng::ObjectRef spawnHeroAt(TYPE_PLAYER kind, int level, int column, int row, glm::vec3 position);
+    eng::ObjectRef spawnHeroOnCell(TYPE_PLAYER kind, int level, int column, int row);
+    // Appends a new level to the kind's unlocked list and saves that list.
+    void recordUnlockedLevel(TYPE_PLAYER kind, int level);
+    // Opens the unlock panel for a kind and level unless it is already open.
+    void openUnlockPanel(TYPE_PLAYER kind, int level);
+
+    // Video hero offer (board/player_offer.cpp)
+    void CheckIndexLevelPlayerOffer();
+
+    // Level, skills and environment: filled in by the level and battle work.
+    void LoadMapLevel();
+    void UpdateStatusSkill();
+    void LoadItemLevelImg(int level);
+
+    GameContext& ctx() const;
+    eng::SettingsStore& prefs() const;
+    // Reads "isOnSound" (default 1): every sound request checks it first.
+    bool soundOn() const;
+
+private:
+    void applyFirstRunDefaults();
+    void showTutorialHints();
+    void showModeTexts();
+    void readUnlockedLists();
+    void readSavedBoard();
+    void showDuelEntryState();
+    void showEnvironment();
+    void createPlayerOfKind(TYPE_PLAYER kind, std::optional<EntityPosPlayer> entity);
+    void pressCreate(TYPE_PLAYER kind);
+};
+
+}  // namespace game

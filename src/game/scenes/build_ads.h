@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/engine.h"
+#include "engine/core/object_ref.h"
+
+namespace game {
+
+class AdsManager;
+
+// The "AdsManager" object. Every load of a game scene builds one: the first
+// becomes the instance and survives loads, later copies remove themselves. The
+// app key and ad units come from the engine service platform::AdsConfig (the ads
+// settings the app read from ads.json) when one is registered, else stay empty.
+eng::ComponentRef<AdsManager> buildAdsManager(eng::Engine& engine);
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include "game/scenes/game_hud.h"
+
+#include "engine/camera/camera.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/game_manager.h"
+#include "game/scenes/ui_builder.h"
+
+namespace game {
+
+namespace {
+
+using ui::Place;
+
+const glm::vec4 kGold{1.0f, 0.84f, 0.25f, 1.0f};
+const glm::vec2 kTop{0.5f, 1.0f};
+const glm::vec2 kBottom{0.5f, 0.0f};
+
+eng::ObjectRef hidden(eng::ObjectRef o) {
+    o->setActive(false);
+    return o;
+}
+
+// A hint: a hand and a short line of text near the thing to press.
+eng::ObjectRef hint(eng::Engine& engine, const std::string& name, eng::ObjectRef parent, glm::vec2 canvasPoint,
+                    const std::string& words) {
+    eng::ObjectRef h = ui::element(engine, name, parent, Place::at({0, 0}, canvasPoint, {300, 120}));
+    ui::image(engine, "Hand", h, Place::at({0.5f, 0.5f}, {0, -10}, {56, 56}), "hand");
+    ui::text(engine, "Text", h, Place::at({0.5f, 1.0f}, {0, 0}, {300, 40}), words, 24, kGold);
+    h->setActive(false);
+    return h;
+}
+
+// Canvas point of a world position as the main camera sees it.
+glm::vec2 canvasOf(eng::Engine& engine, glm::vec3 world) {
+    const eng::Camera* cam = engine.mainCamera();
+    if (cam == nullptr) return {270, 480};
+    const glm::vec3 s = cam->worldToScreen(world);
+    const float scale = engine.ui().canvasScale();
+    return {s.x / scale, (engine.screenSize().y - s.y) / scale};
+}
+
+void buildShop(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
+    const eng::ComponentRef<GameManager> g = gm.refAs<GameManager>();
+    struct Buy {
+        const char* name;
+        const char* icon;
+        void (GameManager::*press)();
+    };
+    const Buy buys[] = {{"PressCreatePlayerNear", "icon_near", &GameManager::PressCreatePlayerNear},
+                        {"PressCreatePlayerFar", "icon_far", &GameManager::PressCreatePlayerFar},
+                        {"PressCreatePhep", "icon_phep", &GameManager::PressCreatePhep}};
+    for (int i = 0; i < 3; ++i) {
+        const Buy b = buys[i];
+        eng::ObjectRef button = ui::button(
+            engine, b.name, main, Place::at(kBottom, {-175.0f + 175.0f * static_cast<float>(i), 70}, {160, 112}),
+            "button_buy", "",
+            [g, press = b.press] {
+                if (GameManager* m = g.get()) (m->*press)();
+            });
+        ui::image(engine, "Icon", button, Place::at({0.5f, 0.5f}, {0, 16}, {64, 64}), b.icon);
+        eng::ObjectRef price = ui::text(engine, "Price", button, Place::at({0.5f, 0.0f}, {12, 20}, {120, 34}), "50", 28);
+        ui::image(engine, "Coin", price, Place::at({0.0f, 0.5f}, {-4, 0}, {26, 26}), "icon_coin");
+        gm.listCoinBuyPlayer.push_back(ui::textRef(price));
+        gm.listObjVideoAdsPlayer.push_back(
+            hidden(ui::image(engine, "VideoAds", button, Place::at({0.5f, 0.0f}, {0, 22}, {48, 34}), "icon_video")));
+        if (i == 2) gm.listBtnATK.push_back(button);  // the mage waits until the tutorial is over
+    }
+}
+
+void buildHeader(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
+    eng::ObjectRef coins = ui::image(engine, "CoinBox", main, Place::at({0, 1}, {105, -42}, {190, 56}), "pill");
+    ui::image(engine, "CoinIcon", coins, Place::at({0, 0.5f}, {26, 0}, {40, 40}), "icon_coin");
+    gm.Coin_Txt = ui::textRef(ui::text(engine, "Coin_Txt", coins, Place::at({0.5f, 0.5f}, {18, 0}, {130, 44}), "0", 30));
+    gm.Level_Txt = ui::textRef(ui::text(engine, "Level_Txt", main, Place::at(kTop, {0, -40}, {260, 48}), "LEVEL 1", 38));
+    gm.NameLevel_Txt =
+        ui::textRef(ui::text(engine, "NameLevel_Txt", main, Place::at(kTop, {0, -80}, {300, 32}), "", 24, kGold));
+    // The level strip is filled in by the level work.
+    gm.ObjectProccessLevel = ui::element(engine, "ObjectProccessLevel", main, Place::at(kTop, {0, -118}, {400, 36}));
+}
+
+// Objects of features that are not playable yet: named, hidden, and inert.
+void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canvas, eng::ObjectRef main) {
+    auto element = [&](const char* name, eng::ObjectRef parent) {
+        return hidden(ui::element(engine, name, parent, Place::fill()));
+    };
+    auto world = [&](const char* name) { return hidden(engine.createObject(name)); };
+    gm.WinGamePanel = element("WinGamePanel", canvas);
+    gm.LoseGamePanel = element("LoseGamePanel", canvas);
+    gm.BonusLevelPanel = element("BonusLevelPanel", canvas);
+    gm.MyCardPanel = element("MyCardPanel", canvas);
+    gm.SettingPanel = element("SettingPanel", canvas);
+    gm.DailyPanel = element("DailyPanel", canvas);
+    gm.SpinPanel = element("SpinPanel", canvas);
+    gm.FindUserPVPPanel = element("FindUserPVPPanel", canvas);
+    gm.CheckInternet_Panel = element("CheckInternet_Panel", canvas);
+    gm.PanelUnlockPVP = element("PanelUnlockPVP", canvas);
+    gm.PanelUnlockMoiTruong = element("PanelUnlockMoiTruong", canvas);
+    gm.TutorialSkillRobot_Panel = element("TutorialSkillRobot_Panel", canvas);
+    gm.HandSkillRobot = element("HandSkillRobot", canvas);
+    gm.HandTutorialPVP = element("HandTutorialPVP", canvas);
+    gm.EffectPVP = element("EffectPVP", main);
+    gm.Tutorial_BonusLv = element("Tutorial_BonusLv", canvas);
+    gm.BtnSkillRobot = element("BtnSkillRobot", main);
+    gm.BtnSkillMayBay = element("BtnSkillMayBay", main);
+    gm.BtnSkillDongBang = element("BtnSkillDongBang", main);
+    gm.listSkillBtn = {gm.BtnSkillRobot, gm.BtnSkillMayBay, gm.BtnSkillDongBang};
+    for (int i = 0; i < 2; ++i) {
+        eng::ObjectRef label = element(i == 0 ? "NamePlayer1" : "NamePlayer2", main);
+        label->addComponent<eng::UiText>("", 26.0f);
+        gm.listObjectPVP.push_back(label);
+    }
+    eng::ObjectRef pvp = element("PVP_Btn", main);
+    pvp->addComponent<eng::UiButton>().interactable = false;
+    gm.PVP_Btn = ui::buttonRef(pvp);
+    gm.UnlockPVP_Txt = ui::textRef(ui::text(engine, "UnlockPVP_Txt", pvp, Place::fill(), "LEVEL 11", 20));
+    gm.CurrentMapImg = ui::imageRef(hidden(ui::image(engine, "CurrentMapImg", main, Place::fill(), "")));
+    gm.NextMapImg = ui::imageRef(hidden(ui::image(engine, "NextMapImg", main, Place::fill(), "")));
+    gm.Confetti_WinGame = world("Confetti_WinGame");
+    gm.ObjectBoxCoinFarm = world("ObjectBoxCoinFarm");
+    gm.Robot = world("Robot");
+    gm.ObjectMayBay = world("ObjectMayBay");
+    gm.PosStartPlane = world("PosStartPlane");
+    gm.EffectXuatHienMayBay = world("EffectXuatHienMayBay");
+    gm.EffectXuatHienRobot = world("EffectXuatHienRobot");
+}
+
+void buildTutorialHints(eng::Engine& engine, GameManager& gm, eng::ObjectRef canvas) {
+    const glm::vec2 archerButton{270, 150}, meleeButton{95, 150}, fightButton{270, 260};
+    gm.listStepTutorial1 = {
+        hint(engine, "Tutorial1_BuyArcher", canvas, archerButton + glm::vec2(0, 60), "Recruit an archer"),
+        hint(engine, "Tutorial1_DragWarrior", canvas, canvasOf(engine, {0.0f, 0.8f, -2.4f}), "Drag your warrior here"),
+        hint(engine, "Tutorial1_Fight", canvas, fightButton + glm::vec2(0, 60), "Press Fight!"),
+    };
+    gm.listStepTutorial2 = {
+        hint(engine, "Tutorial2_BuyWarrior", canvas, meleeButton + glm::vec2(30, 60), "Recruit another warrior"),
+        hint(engine, "Tutorial2_Merge", canvas, canvasOf(engine, {0.0f, 0.8f, -3.5f}), "Drop a warrior on its twin"),
+    };
+}
+
+}  // namespace
+
+void buildGameHud(eng::Engine& engine, GameManager& gm) {
+    eng::ObjectRef canvas = ui::element(engine, "Canvas", {}, Place::fill());
+    eng::ObjectRef main = ui::element(engine, "MainPanel", canvas, Place::fill());
+    gm.MainPanel = main;
+    buildHeader(engine, gm, main);
+    buildShop(engine, gm, main);
+    buildPlaceholders(engine, gm, canvas, main);
+    buildTutorialHints(engine, gm, canvas);
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+inline constexpr const char* kSceneGame = "SceneGame";
+inline constexpr const char* kSceneBonus = "SceneBonusLvCoin";
+
+}  // namespace game

@@ -1,0 +1,163 @@
+#include "game/services/ads_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/log/log.h"
+#include "engine/settings/settings_store.h"
+#include "game/core/game_context.h"
+#include "platform/ads/ad_mediation_service.h"
+
+namespace game {
+
+// A copy (a spawned duplicate) starts unregistered, with the scene-set values only.
+AdsManager::AdsManager(const AdsManager& other)
+    : Cloneable(other),
+      IMediationManager(other),
+      platform::SdkInitListener(other),
+      platform::ImpressionListener(other),
+      platform::BannerAdListener(other),
+      platform::InterstitialAdListener(other),
+      platform::RewardedVideoAdListener(other),
+      appKey(other.appKey),
+      rewardedVideoAdUnit(other.rewardedVideoAdUnit),
+      interstitialAdUnit(other.interstitialAdUnit),
+      bannerAdUnit(other.bannerAdUnit),
+      currentTYPEREWARDVIDEO(other.currentTYPEREWARDVIDEO) {}
+
+void AdsManager::awake() {
+    GameContext& ctx = GameContext::of(engine());
+    AdsManager* live = ctx.adsManager.get();
+    if (live != nullptr && live != this) {
+        // The one from an earlier scene keeps serving; this copy goes.
+        duplicate_ = true;
+        engine().destroy(objectRef());
+        return;
+    }
+    ctx.adsManager = refAs<AdsManager>();
+    mainThread_ = std::this_thread::get_id();
+    service_ = engine().service<platform::AdMediationService>();
+    if (service_ == nullptr) logLine("AdsManager: no ad service is registered; ads are off");
+    engine().keepAcrossLoads(objectRef());
+}
+
+void AdsManager::onEnable() {
+    if (duplicate_ || service_ == nullptr || initListeners_) return;
+    service_->addSdkInitListener(this);
+    service_->addImpressionListener(this);
+    initListeners_ = true;
+}
+
+void AdsManager::start() {
+    if (duplicate_) return;
+    Init();
+    // The ad-quality and attribution services start here once they exist (revenue reporting work).
+}
+
+void AdsManager::update() {
+    if (duplicate_ || service_ == nullptr) return;
+    service_->tick(engine().time().realTime());
+}
+
+void AdsManager::onDisable() {
+    if (service_ == nullptr || !initListeners_) return;
+    service_->removeSdkInitListener(this);
+    service_->removeImpressionListener(this);
+    initListeners_ = false;
+}
+
+void AdsManager::onDestroy() { removeAllListeners(); }
+
+void AdsManager::removeAllListeners() {
+    if (service_ == nullptr) return;
+    onDisable();
+    if (!adListeners_) return;
+    service_->removeBannerListener(this);
+    service_->removeInterstitialListener(this);
+    service_->removeRewardedVideoListener(this);
+    adListeners_ = false;
+}
+
+void AdsManager::logLine(const std::string& text) const { engine().log().info(text); }
+
+void AdsManager::Init() {
+    if (duplicate_ || service_ == nullptr) return;
+    service_->init(appKey, {{platform::AdFormat::RewardedVideo, rewardedVideoAdUnit},
+                            {platform::AdFormat::Interstitial, interstitialAdUnit},
+                            {platform::AdFormat::Banner, bannerAdUnit}});
+    service_->setNetworkStateTracking(true);
+    service_->setClientSideCallbacks(true);
+    service_->setAdaptersDebug(false);
+    if (adListeners_) return;
+    service_->addBannerListener(this);
+    service_->addInterstitialListener(this);
+    service_->addRewardedVideoListener(this);
+    adListeners_ = true;
+}
+
+void AdsManager::SetConsent() {
+    if (service_ == nullptr) return;
+    const bool consent = prefsOf(engine()).getInt("IronSource_Consent", 1) == 1;
+    service_->setConsent(consent);
+    logLine(std::string("Consent: ") + (consent ? "True" : "False"));
+}
+
+void AdsManager::LoadBanner() {
+    if (service_ == nullptr) return;
+    service_->loadBanner(platform::BannerSize::Smart, platform::BannerPosition::Bottom);
+    bannerAdsAvailable = true;
+    logLine("Start load Banner Ad...");
+}
+
+void AdsManager::RetryLoadBannerAds() {
+    if (bannerAdsAvailable) return;
+    logLine("Banner Ad Load Failed. Try again after 3s");
+    LoadBanner();
+}
+
+bool AdsManager::ShowBanner() {
+    if (service_ == nullptr) return false;
+    if (bannerAdsAvailable) {
+        service_->displayBanner();
+        return true;
+    }
+    RetryLoadBannerAds();
+    if (!bannerAdsAvailable) return false;
+    service_->displayBanner();
+    logLine("Show Banner");
+    return true;
+}
+
+void AdsManager::HideBanner() {
+    if (service_ != nullptr) service_->hideBanner();
+}
+
+bool AdsManager::IsLoadInterstitialAd() { return service_ != nullptr && service_->isInterstitialReady(); }
+
+void AdsManager::LoadInterstitialAd() {
+    if (service_ != nullptr) service_->loadInterstitial();
+}
+
+void AdsManager::ShowInterstitialAd(const std::string& placement) {
+    if (service_ == nullptr) return;
+    service_->showInterstitial(placement);
+    ResumeFromAds = true;
+}
+
+bool AdsManager::IsLoadRewardedAd() { return service_ != nullptr && service_->isRewardedVideoAvailable(); }
+
+void AdsManager::LoadRewardedAd() {
+    if (service_ != nullptr) service_->loadRewardedVideo();
+}
+
+void AdsManager::ShowRewardedAd(const std::string& placement) {
+    if (service_ == nullptr) return;
+    service_->showRewardedVideo(placement);
+    ResumeFromAds = true;
+}
+
+void AdsManager::OnApplicationPause(bool paused) {
+    logLine(std::string("OnApplicationPause: ") + (paused ? "True" : "False"));
+    if (service_ != nullptr) service_->onApplicationPause(paused);
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app_test_support.h"
+
+namespace {
+
+using app::PrefsAction;
+using app::RunMode;
+
+struct GoodCase {
+    std::vector<std::string> args;
+    RunMode mode;
+    std::string dataDir;
+    uint64_t seed;
+    std::optional<int> frames;
+    std::string script;
+};
+
+TEST(CommandLineTest, GoodArgumentsFillTheOptions) {
+    const std::vector<GoodCase> cases = {
+        {{}, RunMode::Windowed, "", 1, std::nullopt, ""},
+        {{"--frames", "5"}, RunMode::Windowed, "", 1, 5, ""},
+        {{"--headless"}, RunMode::Headless, "", 1, std::nullopt, ""},
+        {{"--headless", "--frames", "30", "--seed", "7", "--data-dir", "/tmp/d"},
+         RunMode::Headless,
+         "/tmp/d",
+         7,
+         30,
+         ""},
+        {{"--seed", "18446744073709551615", "--headless", "--frames", "0"}, RunMode::Headless, "", UINT64_MAX, 0, ""},
+        {{"--script", "tour.mfs", "--seed", "3"}, RunMode::Script, "", 3, std::nullopt, "tour.mfs"},
+        {{"--headless", "--script", "a b.mfs"}, RunMode::Script, "", 1, std::nullopt, "a b.mfs"},
+        {{"prefs", "list"}, RunMode::Prefs, "", 1, std::nullopt, ""},
+        {{"--data-dir", "d", "prefs", "list"}, RunMode::Prefs, "d", 1, std::nullopt, ""},
+        {{"prefs", "list", "--data-dir", "d"}, RunMode::Prefs, "d", 1, std::nullopt, ""},
+    };
+    for (const GoodCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const app::ParsedCommandLine parsed = app::parseCommandLine(c.args);
+        ASSERT_TRUE(parsed.options) << parsed.text;
+        EXPECT_EQ(parsed.options->mode, c.mode);
+        EXPECT_EQ(parsed.options->dataDir, c.dataDir);
+        EXPECT_EQ(parsed.options->seed, c.seed);
+        EXPECT_EQ(parsed.options->frames, c.frames);
+        EXPECT_EQ(parsed.options->script, c.script);
+    }
+}
+
+struct PrefsCase {
+    std::vector<std::string> args;
+    PrefsAction action;
+    std::string key;
+    eng::SettingValue value;
+};
+
+TEST(CommandLineTest, PrefsSubcommandsCarryKeyAndTypedValue) {
+    const std::vector<PrefsCase> cases = {
+        {{"prefs", "get", "level"}, PrefsAction::Get, "level", {}},
+        {{"prefs", "set", "level", "int", "9"}, PrefsAction::Set, "level", int32_t{9}},
+        {{"prefs", "set", "level", "int", "-2147483648"}, PrefsAction::Set, "level", int32_t{INT32_MIN}},
+        {{"prefs", "set", "volume", "float", "0.25"}, PrefsAction::Set, "volume", 0.25f},
+        {{"prefs", "set", "name", "string", "Ann Lee"}, PrefsAction::Set, "name", std::string("Ann Lee")},
+        {{"prefs", "set", "digits", "string", "12"}, PrefsAction::Set, "digits", std::string("12")},
+    };
+    for (const PrefsCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const app::ParsedCommandLine parsed = app::parseCommandLine(c.args);
+        ASSERT_TRUE(parsed.options) << parsed.text;
+        EXPECT_EQ(parsed.options->mode, RunMode::Prefs);
+        EXPECT_EQ(parsed.options->prefs.action, c.action);
+        EXPECT_EQ(parsed.options->prefs.key, c.key);
+        if (c.action == PrefsAction::Set) {
+            EXPECT_EQ(parsed.options->prefs.value, c.value);
+        }
+    }
+}
+
+TEST(CommandLineTest, BadArgumentsGiveOneErrorLineAndExitCode2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"stray"},
+        {"--frames"},
+        {"--frames", "many"},
+        {"--frames", "-1"},
+        {"--seed", "x"},
+        {"--seed", "-3"},
+        {"--script", "a.mfs", "--frames", "3"},
+        {"prefs"},
+        {"prefs", "frob"},
+        {"prefs", "list", "extra"},
+        {"prefs", "get"},
+        {"prefs", "set", "k", "int"},
+        {"prefs", "set", "k", "bool", "1"},
+        {"prefs", "set", "k", "int", "9x"},
+        {"prefs", "set", "k", "int", "2147483648"},
+        {"prefs", "set", "k", "float", "nan"},
+        {"prefs", "set", "k", "float", "1e99"},
+        {"--script", "a.mfs", "prefs", "list"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const app::ParsedCommandLine parsed = app::parseCommandLine(args);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.exitCode, 2);
+        EXPECT_TRUE(parsed.textIsError);
+        EXPECT_EQ(parsed.text.rfind("mergefront: ", 0), 0u) << parsed.text;
+        EXPECT_EQ(app_test::lineCount(parsed.text), 1u) << parsed.text;
+        EXPECT_EQ(parsed.text.back(), '\n');
+    }
+}
+
+TEST(CommandLineTest, HelpGoesToStdoutWithExitCode0) {
+    const app::ParsedCommandLine top = app::parseCommandLine({"--help"});
+    EXPECT_FALSE(top.options);
+    EXPECT_EQ(top.exitCode, 0);
+    EXPECT_FALSE(top.textIsError);
+    EXPECT_NE(top.text.find("--data-dir"), std::string::npos) << top.text;
+
+    const app::ParsedCommandLine sub = app::parseCommandLine({"prefs", "set", "--help"});
+    EXPECT_EQ(sub.exitCode, 0);
+    EXPECT_NE(sub.text.find("int, float or string"), std::string::npos) << sub.text;
+}
+
+TEST(CommandLineTest, TheBinaryReportsBadArgumentsOnOneStderrLine) {
+    const app_test::RunResult run = app_test::runBinary({"--frames", "lots", "--headless"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(app_test::lineCount(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find("--frames"), std::string::npos) << run.err;
+}
+
+}  // namespace

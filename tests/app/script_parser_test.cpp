@@ -1,0 +1,108 @@
+#include "app/script/script_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::script::Op;
+using app::script::parseScript;
+
+struct BadCase {
+    std::string text;
+    int line;
+    std::string message;  // the whole message after "line N: "
+};
+
+TEST(ScriptParserTest, TheFirstBadLineIsNamedAndNothingRuns) {
+    const std::vector<BadCase> cases = {
+        {"frames 2\nbogus 1\n", 2, "unknown command 'bogus'"},
+        {"# comment\n\n   \nframes x\n", 4, "frames: expected 'frames N' with N a whole number"},
+        {"frames -1", 1, "frames: expected 'frames N' with N a whole number"},
+        {"seed -1", 1, "seed: expected 'seed N' with N a whole number"},
+        {"wait -0.5", 1, "wait: expected 'wait SECONDS' with SECONDS a number of at least 0"},
+        {"wait soon", 1, "wait: expected 'wait SECONDS' with SECONDS a number of at least 0"},
+        {"prefs-set level int 1.5", 1, "prefs-set: '1.5' is not a valid int"},
+        {"prefs-set level bool 1", 1, "prefs-set: unknown type 'bool' (int, float or string)"},
+        {"prefs-set name string", 1, "prefs-set: expected 'prefs-set KEY int|float|string VALUE'"},
+        {"load", 1, "load: expected 'load SCENE'"},
+        {"press\r\n", 1, "press: expected 'press NAME'"},
+        {"tap-world 1 2", 1, "tap-world: expected 'tap-world X Y Z'"},
+        {"tap-world 1 up 2", 1, "tap-world: 'up' is not a number"},
+        {"drag-cell 1 2 3", 1, "drag-cell: expected 'drag-cell C R C R'"},
+        {"drag-cell 0 0 -1 2", 1, "drag-cell: cell '-1 2' is not two whole numbers"},
+        {"line-cells 0 0", 1, "line-cells: expected 'line-cells C R C R ...'"},
+        {"line-cells 0 0 1 1 2", 1, "line-cells: expected 'line-cells C R C R ...'"},
+        {"ads maybe", 1, "ads: expected 'ads complete|close|fail'"},
+        {"print-pref a b", 1, "print-pref: expected 'print-pref KEY'"},
+        {"dump all", 1, "dump: expected 'dump'"},
+        {"frames 1\n# fine\nDump\n", 3, "unknown command 'Dump'"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = parseScript(c.text);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_TRUE(parsed.commands.empty());
+        EXPECT_EQ(app::script::describe(*parsed.error),
+                  "script error: line " + std::to_string(c.line) + ": " + c.message);
+    }
+}
+
+TEST(ScriptParserTest, EveryCommandParsesWithItsLineNumber) {
+    const std::string text =
+        "# a tour\r\n"
+        "seed 42\r\n"
+        "prefs-set name string  Ann  Lee \n"
+        "prefs-set volume float 0.5\n"
+        "prefs-set coins int -7\n"
+        "\n"
+        "load Sandbox\n"
+        "frames 12\n"
+        "wait 1.25\n"
+        "press PressAddCoin\n"
+        "tap-world -1.5 0.77 2\n"
+        "drag-cell 2 0 4 2\n"
+        "line-cells 0 0 1 0 1 1\n"
+        "ads close\n"
+        "print-pref coins\n"
+        "print-text Ground (2,0)\n"
+        "\tprint-active SettingPanel\n"
+        "dump";
+    const auto parsed = parseScript(text);
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    const auto& c = parsed.commands;
+    ASSERT_EQ(c.size(), 16u);
+
+    const std::vector<Op> ops = {Op::Seed,      Op::PrefsSet,  Op::PrefsSet,    Op::PrefsSet, Op::Load,      Op::Frames,
+                                 Op::Wait,      Op::Press,     Op::TapWorld,    Op::DragCell, Op::LineCells, Op::Ads,
+                                 Op::PrintPref, Op::PrintText, Op::PrintActive, Op::Dump};
+    const std::vector<int> lines = {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    for (size_t i = 0; i < c.size(); ++i) {
+        EXPECT_EQ(c[i].op, ops[i]) << i;
+        EXPECT_EQ(c[i].line, lines[i]) << i;
+    }
+    EXPECT_EQ(c[0].count, 42u);
+    EXPECT_EQ(c[1].name, "name");
+    EXPECT_EQ(c[1].value, eng::SettingValue(std::string("Ann  Lee")));
+    EXPECT_EQ(c[2].value, eng::SettingValue(0.5f));
+    EXPECT_EQ(c[3].value, eng::SettingValue(int32_t{-7}));
+    EXPECT_EQ(c[4].name, "Sandbox");
+    EXPECT_EQ(c[5].count, 12u);
+    EXPECT_DOUBLE_EQ(c[6].seconds, 1.25);
+    EXPECT_EQ(c[7].name, "PressAddCoin");
+    EXPECT_EQ(c[8].point, glm::vec3(-1.5f, 0.77f, 2.0f));
+    ASSERT_EQ(c[9].cells.size(), 2u);
+    EXPECT_EQ(c[9].cells[1].column, 4);
+    EXPECT_EQ(c[9].cells[1].row, 2);
+    ASSERT_EQ(c[10].cells.size(), 3u);
+    EXPECT_EQ(c[10].cells[2].column, 1);
+    EXPECT_EQ(c[10].cells[2].row, 1);
+    EXPECT_EQ(c[11].outcome, platform::RewardedOutcome::Close);
+    EXPECT_EQ(c[12].name, "coins");
+    EXPECT_EQ(c[13].name, "Ground (2,0)");
+    EXPECT_EQ(c[14].name, "SettingPanel");
+}
+
+}  // namespace

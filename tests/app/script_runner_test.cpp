@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/ui_button.h"
+#include "sandbox_fixture.h"
+
+namespace {
+
+using ScriptRunnerTest = SandboxTest;
+
+struct FailCase {
+    std::string line;
+    std::string message;
+};
+
+// Each failing command is alone on line 1: it must fail before feeding input or
+// running a frame.
+TEST_F(ScriptRunnerTest, ACommandOnAMissingOrUnusableTargetFailsWithoutRunningFrames) {
+    const std::vector<FailCase> cases = {
+        {"press Nope", "press: no active button named 'Nope'"},
+        {"press PressCloseSetting", "press: button 'PressCloseSetting' is hidden"},
+        {"press Coin_Txt", "press: no active button named 'Coin_Txt'"},
+        {"print-text Nope", "print-text: no object named 'Nope'"},
+        {"print-text Board", "print-text: 'Board' has no text"},
+        {"print-active Nope", "print-active: no object named 'Nope'"},
+        {"load Nowhere", "load: no scene named 'Nowhere'"},
+        {"drag-cell 2 0 5 0", "no active cell named 'Ground (5,0)'"},
+        {"line-cells 2 0 2 1 2 3", "no active cell named 'Ground (2,3)'"},
+        {"tap-world 0 0 -20", "(0, 0, -20) is behind the camera"},
+        {"tap-world 40 0 0", "(40, 0, 0) is off the screen"},
+    };
+    for (const FailCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto error = run(c.line);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(app::script::describe(*error), "script error: line 1: " + c.message);
+    }
+    EXPECT_EQ(engine.frameCount(), 0u);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ScriptRunnerTest, TheScriptStopsAtTheFailingLine) {
+    const auto error =
+        run("print-pref coins\n\npress PressAddCoin\npress Missing\npress PressAddCoin\nprint-pref coins\n");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, 4);
+    EXPECT_EQ(out.str(), "coins=<unset>\n");
+    EXPECT_EQ(store->getInt("coins"), 10);
+}
+
+TEST_F(ScriptRunnerTest, PressingANonInteractableButtonIsAnError) {
+    object("PressAddCoin").getComponent<eng::UiButton>()->interactable = false;
+    const auto error = run("press PressAddCoin");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "press: button 'PressAddCoin' is not interactable");
+    EXPECT_FALSE(store->hasKey("coins"));
+}
+
+TEST_F(ScriptRunnerTest, ADragThatStartsOffTheHeroLeavesItInPlace) {
+    ASSERT_FALSE(run("drag-cell 0 0 4 2\ndump"));
+    EXPECT_NE(out.str().find("hero [Player] on Ground (2,0) at (0.00, 0.77, -4.60)"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptRunnerTest, PrefsSetReachesTheStoreAndPrintPrefShowsItsText) {
+    ASSERT_FALSE(
+        run("prefs-set speed float 1.25\nprefs-set name string Ann Lee\nprefs-set coins int 5\n"
+            "print-pref speed\nprint-pref name\nprint-pref coins\nprint-pref none\n"));
+    EXPECT_EQ(out.str(), "speed=1.25\nname=Ann Lee\ncoins=5\nnone=<unset>\n");
+    EXPECT_FLOAT_EQ(store->getFloat("speed"), 1.25f);
+}
+
+TEST_F(ScriptRunnerTest, SeedReseedsTheEngineGenerator) {
+    ASSERT_FALSE(run("seed 99"));
+    eng::Random expected(99);
+    EXPECT_EQ(engine.random().nextU64(), expected.nextU64());
+}
+
+TEST_F(ScriptRunnerTest, AddingCoinsSaturatesInsteadOfOverflowing) {
+    ASSERT_FALSE(run("prefs-set coins int 2147483640\nload Sandbox\npress PressAddCoin\nprint-text Coin_Txt\n"));
+    EXPECT_EQ(out.str(), "Coin_Txt: coins: 2147483647\n");
+}
+
+TEST_F(ScriptRunnerTest, WaitRunsFramesUntilThatMuchGameTimeHasPassed) {
+    engine.time().setTimeScale(0.5);
+    ASSERT_FALSE(run("wait 1"));
+    EXPECT_EQ(engine.frameCount(), 120u);
+    EXPECT_NEAR(engine.time().time(), 1.0, 1e-9);
+}
+
+TEST_F(ScriptRunnerTest, WaitFailsRatherThanHangWhenGameTimeIsStopped) {
+    engine.time().setTimeScale(0.0);
+    const auto error = run("frames 1\nwait 0.1");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, 2);
+    EXPECT_EQ(error->message, "wait: game time has stopped (time scale 0)");
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+// Proves that the sanitizer build really instruments the code and stops at the
+// first finding, so a green sanitizer run means something.
+#ifdef MF_EXPECT_SANITIZER
+
+namespace {
+
+int overflowInt(volatile int a) { return a + 1; }
+
+int readPastEnd(size_t index) {
+    std::vector<int>* v = new std::vector<int>(4, 7);
+    const int* raw = v->data();
+    volatile int value = raw[index];
+    delete v;
+    return value;
+}
+
+TEST(SanitizerBuild, SignedOverflowStopsTheProgram) {
+    EXPECT_DEATH(overflowInt(INT_MAX), "signed integer overflow");
+}
+
+TEST(SanitizerBuild, HeapOverflowStopsTheProgram) {
+    EXPECT_DEATH(readPastEnd(4), "heap-buffer-overflow");
+}
+
+}  // namespace
+
+#endif
