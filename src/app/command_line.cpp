@@ -28,6 +28,10 @@ struct RawArguments {
     std::string dataDir;
     std::string script;
     int frames = 0;
+    int level = 0;
+    std::string screenshot;
+    CLI::Option* levelOption = nullptr;
+    CLI::Option* screenshotOption = nullptr;
     std::string prefsType;
     std::string prefsValue;
     CLI::Option* framesOption = nullptr;
@@ -45,6 +49,11 @@ void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
     raw.framesOption = cli.add_option("--frames", raw.frames, "number of frames to run")->check(CLI::NonNegativeNumber);
     raw.scriptOption = cli.add_option("--script", raw.script, "run a scenario script headless and exit");
     raw.framesOption->excludes(raw.scriptOption);
+    raw.levelOption = cli.add_option("--level", raw.level, "start at this displayed level (1 = the first)")
+                          ->check(CLI::PositiveNumber);
+    cli.add_flag("--no-ads", options.noAds, "grant the rewards of videos that allow it without a video");
+    raw.screenshotOption =
+        cli.add_option("--screenshot", raw.screenshot, "draw the game, save the last of --frames frames as PNG, exit");
 
     // Options of the main command still work after the subcommands (fallthrough).
     raw.prefs = cli.add_subcommand("prefs", "read and edit the saved settings");
@@ -65,6 +74,8 @@ void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
 ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
     options.dataDir = raw.dataDir;
     if (raw.framesOption->count() > 0) options.frames = raw.frames;
+    if (raw.levelOption->count() > 0) options.level = raw.level;
+    if (raw.screenshotOption->count() > 0) options.screenshot = raw.screenshot;
     if (raw.scriptOption->count() > 0) {
         options.mode = RunMode::Script;
         options.script = raw.script;

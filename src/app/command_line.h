@@ -28,6 +28,9 @@ struct AppOptions {
     std::optional<int> frames;  // none: until the scene quits, or the frame limit
     std::filesystem::path script;
     PrefsRequest prefs;
+    std::optional<int> level;  // --level N: start at displayed level N (a HackLevel in the first scene)
+    bool noAds = false;        // --no-ads: rewarded-video gates with a no-ads shortcut grant at once
+    std::filesystem::path screenshot;  // --screenshot FILE.png: render, save the last frame, exit
 };
 
 // Either options to run with, or what to print and the exit code: the help text on

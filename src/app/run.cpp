@@ -28,20 +28,23 @@ int runPrefsCommand(const AppOptions& options, const std::filesystem::path& data
 int runHeadless(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log) {
     Session session(options, dataDir, log);
     session.start();
-    // Scenes cannot ask to quit yet (the engine has no quit request), so a run
-    // without --frames stops at the frame limit.
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    session.engine().runFrames(frames);
-    log.info("headless run: " + std::to_string(frames) + " frames in scene " + session.engine().activeScene());
+    int ran = 0;
+    for (; ran < frames && !session.engine().quitRequested(); ++ran) session.engine().runFrame();
+    log.info("headless run: " + std::to_string(ran) + " frames in scene " + session.engine().activeScene());
     return session.finish() ? 0 : 1;
 }
 
-// The windowed front end plugs in here: it will build its window, drive the same
-// Session frame by frame from SDL events and draw it. Until it exists the game runs
-// headless.
-int runWindowed(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log) {
-    std::cerr << "mergefront: the game window is not built yet; running headless\n";
-    return runHeadless(options, dataDir, log);
+int runWindowed(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log,
+                const WindowRunner& window) {
+    if (!window) {
+        std::cerr << "mergefront: this build has no game window; running headless\n";
+        return runHeadless(options, dataDir, log);
+    }
+    Session session(options, dataDir, log);
+    session.start();
+    const int code = window(session, options);
+    return session.finish() ? code : 1;
 }
 
 int runScript(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log) {
@@ -59,6 +62,7 @@ int runScript(const AppOptions& options, const std::filesystem::path& dataDir, e
     }
     Session session(options, dataDir, log);
     session.start();
+    session.engine().runFrame();  // the start scene's start-up has run before the first command
     script::ScriptRunner runner(session.engine(), std::cout);
     const auto error = runner.run(parsed.commands);
     std::cout.flush();
@@ -72,7 +76,7 @@ int runScript(const AppOptions& options, const std::filesystem::path& dataDir, e
 
 }  // namespace
 
-int runApp(const AppOptions& options) {
+int runApp(const AppOptions& options, const WindowRunner& window) {
     const std::filesystem::path dataDir = chooseDataDir(options.dataDir);
     std::string why;
     if (!ensureDataDir(dataDir, why)) {
@@ -89,9 +93,10 @@ int runApp(const AppOptions& options) {
         case RunMode::Script:
             return runScript(options, dataDir, log);
         case RunMode::Headless:
+            if (!options.screenshot.empty()) return runWindowed(options, dataDir, log, window);
             return runHeadless(options, dataDir, log);
         case RunMode::Windowed:
-            return runWindowed(options, dataDir, log);
+            return runWindowed(options, dataDir, log, window);
     }
     return 2;
 }

@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include "game/scenes/game_setup.h"
+
 #include "app/scenes.h"
 
 namespace app {
@@ -17,8 +19,19 @@ eng::EngineConfig configFor(const AppOptions& options) {
 
 Session::Session(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log)
     : store_(eng::SettingsStore::open(dataDir, log)),
+      adsConfig_(platform::loadAdsConfig(dataDir, log)),
       engine_(std::make_unique<eng::Engine>(configFor(options), log, store_.get())) {
+    platform::LocalAdsOptions adOptions = adsConfig_.local;
+    adOptions.seed = options.seed;
+    if (adOptions.eventLogPath.empty()) adOptions.eventLogPath = dataDir / platform::kAdsEventLogFile;
+    ads_ = std::make_unique<platform::LocalMediationService>(adOptions, adOutcomes_, log);
     engine_->setService<platform::ScriptedAdOutcomes>(&adOutcomes_);
+    engine_->setService<platform::AdsConfig>(&adsConfig_);
+    engine_->setService<platform::AdMediationService>(ads_.get());
+    engine_->setService<platform::LocalMediationService>(ads_.get());
+    context_.noAds = options.noAds;
+    if (options.level) context_.hackLevelOnce = *options.level - 1;
+    game::setUpGame(*engine_, context_, tuning_, MF_ASSETS_DIR);
     registerScenes(*engine_);
 }
 

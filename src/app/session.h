@@ -7,7 +7,11 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
+#include "game/core/game_context.h"
+#include "game/scenes/tuning.h"
 #include "platform/ads/ad_outcomes.h"
+#include "platform/ads/ads_config.h"
+#include "platform/ads/local_mediation_service.h"
 
 namespace app {
 
@@ -24,6 +28,8 @@ public:
     eng::Engine& engine() { return *engine_; }
     eng::SettingsStore& settings() { return *store_; }
     platform::ScriptedAdOutcomes& adOutcomes() { return adOutcomes_; }
+    platform::LocalMediationService& ads() { return *ads_; }
+    game::GameContext& game() { return context_; }
 
     // Builds the start scene at once.
     void start();
@@ -34,6 +40,10 @@ private:
     // Declared in the order they are needed: the engine goes first on the way out.
     std::unique_ptr<eng::SettingsStore> store_;
     platform::ScriptedAdOutcomes adOutcomes_;
+    platform::AdsConfig adsConfig_;
+    std::unique_ptr<platform::LocalMediationService> ads_;
+    game::Tuning tuning_;
+    game::GameContext context_;
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -83,19 +83,21 @@ TEST_F(PrefsCommandTest, WithoutDataDirTheStoreLivesUnderXdgDataHome) {
     EXPECT_EQ(runBinary({"--data-dir", (data / "mergefront").string(), "prefs", "get", "where"}).out, "xdg\n");
 }
 
-// The prefs command and the game read and write one store: a value set from the
-// command line shows in the sandbox, and coins earned there read back.
+// The prefs command and the game read and write one store: a wallet set from the
+// command line shows in the game, and a purchase there reads back.
 TEST_F(PrefsCommandTest, PrefsAndTheGameShareOneStore) {
-    ASSERT_EQ(prefs({"set", "coins", "int", "40"}).exitCode, 0);
-    const std::filesystem::path script = data / "earn.mfs";
+    ASSERT_EQ(prefs({"set", "FirstGame", "int", "1"}).exitCode, 0);
+    ASSERT_EQ(prefs({"set", "Tutorial", "int", "1"}).exitCode, 0);
+    ASSERT_EQ(prefs({"set", "mCoin", "string", "1234"}).exitCode, 0);
+    const std::filesystem::path script = data / "buy.mfs";
     {
         std::ofstream out(script);
-        out << "print-text Coin_Txt\npress PressAddCoin\n";
+        out << "print-text Coin_Txt\npress PressCreatePlayerNear\nprint-text Coin_Txt\n";
     }
     const RunResult run = runBinary({"--data-dir", data.path().string(), "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Coin_Txt: coins: 40\n");
-    EXPECT_EQ(prefs({"get", "coins"}).out, "50\n");
+    EXPECT_EQ(run.out, "Coin_Txt: 1.23K\nCoin_Txt: 1.18K\n");
+    EXPECT_EQ(prefs({"get", "mCoin"}).out, "1184\n");
 }
 
 }  // namespace

@@ -6,24 +6,15 @@
 
 namespace {
 
-// The plain run modes through the real program: headless with a frame count, and
-// the windowed default, which says it falls back to headless until the window exists.
+// The plain run modes through the real program.
 TEST(CommandLineRunTest, HeadlessRunsTheAskedFramesAndLogsToTheDataFolder) {
     app_test::TempDir data;
     const auto run = app_test::runBinary({"--headless", "--frames", "7", "--data-dir", data.path().string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
     const std::string log = app_test::readText(data / "mergefront.log");
-    EXPECT_NE(log.find("scene loaded: Sandbox"), std::string::npos) << log;
-    EXPECT_NE(log.find("headless run: 7 frames in scene Sandbox"), std::string::npos) << log;
-}
-
-TEST(CommandLineRunTest, WithoutHeadlessItSaysTheWindowIsMissingAndRunsHeadless) {
-    app_test::TempDir data;
-    const auto run = app_test::runBinary({"--frames", "2", "--data-dir", data.path().string()});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err.rfind("mergefront: the game window is not built yet; running headless\n", 0), 0u) << run.err;
-    EXPECT_NE(app_test::readText(data / "mergefront.log").find("headless run: 2 frames"), std::string::npos);
+    EXPECT_NE(log.find("scene loaded: SceneGame"), std::string::npos) << log;
+    EXPECT_NE(log.find("headless run: 7 frames in scene SceneGame"), std::string::npos) << log;
 }
 
 TEST(CommandLineRunTest, ScriptProblemsExitWith1AndNameTheLine) {

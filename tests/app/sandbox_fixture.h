@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/sandbox/sandbox_scene.h"
 #include "app/scenes.h"
 #include "app/script/script_runner.h"
 #include "engine/core/engine.h"
@@ -20,7 +21,7 @@ protected:
     SandboxTest() {
         engine.setService<platform::ScriptedAdOutcomes>(&ads);
         app::registerScenes(engine);
-        engine.loadSceneNow(app::kStartScene);
+        engine.loadSceneNow(app::kSandboxScene);
     }
 
     static eng::Log& quiet(eng::Log& log) {

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> scriptFiles() {
     std::vector<fs::path> scripts;
-    for (const auto& entry : fs::directory_iterator(MF_TEST_SCRIPTS_DIR)) {
+    for (const auto& entry : fs::directory_iterator(MF_TEST_SCENARIOS_DIR)) {
         if (entry.path().extension() == ".mfs") scripts.push_back(entry.path());
     }
     std::sort(scripts.begin(), scripts.end());
@@ -29,7 +29,7 @@ app_test::RunResult runScript(const fs::path& script) {
 // with a fresh data folder: both runs succeed, print the same bytes, and match x.expected.
 TEST(ScriptFilesTest, EveryScriptPrintsItsExpectedOutputOnEveryRun) {
     const std::vector<fs::path> scripts = scriptFiles();
-    ASSERT_FALSE(scripts.empty()) << "no .mfs files in " << MF_TEST_SCRIPTS_DIR;
+    ASSERT_FALSE(scripts.empty()) << "no .mfs files in " << MF_TEST_SCENARIOS_DIR;
     for (const fs::path& script : scripts) {
         SCOPED_TRACE(script.filename().string());
         fs::path expectedFile = script;

@@ -23,7 +23,7 @@ namespace {
 using nlohmann::json;
 
 const std::filesystem::path kFixtureFile =
-    std::filesystem::path(MF_TEST_SCRIPTS_DIR) / ".." / "engine" / "data" / "animator_test.json";
+    std::filesystem::path(MF_TEST_DATA_DIR) / "animator_test.json";
 
 struct Fired {
     std::string object;

@@ -1,7 +1,6 @@
-#include "ads_unit_fixture.h"
-
 #include <thread>
 
+#include "ads_unit_fixture.h"
 #include "game/scenes/build_ads.h"
 #include "game/services/reward_dispatch.h"
 #include "game/services/rewarded_gate.h"
@@ -128,9 +127,10 @@ TEST_F(AdsManagerTest, RewardForHeroesWithoutAGameSceneGrantsNothing) {
     EXPECT_EQ(engine->actions().pendingCount(), 0u);
     // With a board, the same reward makes two heroes, or as many as there are free cells.
     game::GameManager& gm = makeGameManager();
-    for (int i = 0; i < 14; ++i) gm.listInfoPlayer.push_back({gm.listPosContainerPlayer[static_cast<size_t>(i)].indexColumn,
-                                                              gm.listPosContainerPlayer[static_cast<size_t>(i)].indexRow,
-                                                              TYPE_PLAYER::ATK_FAR, 0});
+    for (int i = 0; i < 14; ++i)
+        gm.listInfoPlayer.push_back({gm.listPosContainerPlayer[static_cast<size_t>(i)].indexColumn,
+                                     gm.listPosContainerPlayer[static_cast<size_t>(i)].indexRow, TYPE_PLAYER::ATK_FAR,
+                                     0});
     game::dispatchReward(*engine, TYPEREWARDVIDEO::GET_NEAR);
     EXPECT_EQ(heroesOf(TYPE_PLAYER::ATK_NEAR), 1u);
     game::dispatchReward(*engine, TYPEREWARDVIDEO::GET_NEAR);

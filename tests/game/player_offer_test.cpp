@@ -1,9 +1,9 @@
-#include "ads_unit_fixture.h"
+#include "game/board/player_offer.h"
 
+#include "ads_unit_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/ui_image.h"
 #include "game/board/board_format.h"
-#include "game/board/player_offer.h"
 #include "game/board/unlock_hero_game.h"
 #include "game/scenes/build_offer.h"
 #include "game/scenes/build_unlock_panel.h"
@@ -42,7 +42,8 @@ protected:
     }
     // Fills every free cell with a level-0 archer.
     void fillBoard(game::GameManager& gm) {
-        while (auto cell = gm.GetPosPlayerCreate()) gm.listInfoPlayer.push_back({cell->indexColumn, cell->indexRow, TYPE_PLAYER::ATK_FAR, 0});
+        while (auto cell = gm.GetPosPlayerCreate())
+            gm.listInfoPlayer.push_back({cell->indexColumn, cell->indexRow, TYPE_PLAYER::ATK_FAR, 0});
     }
 
     game::PlayerOfferRefs refs;

@@ -1,5 +1,4 @@
 #include "ads_unit_fixture.h"
-
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/unlock_hero_game.h"
@@ -31,8 +30,11 @@ TEST_F(UnlockPanelTest, OffersTheHigherOfTheMeleeAndArcherPrices) {
         float melee, archer;  // < 0: never saved
         float offered;
         const char* shown;
-    } cases[] = {{120.0f, 80.0f, 120.0f, "120"}, {50.0f, 50.0f, 50.0f, "50"}, {80.0f, 120.5f, 120.5f, "120.5"},
-                 {-1.0f, -1.0f, 50.0f, "50"},    {-1.0f, 75.0f, 75.0f, "75"}};
+    } cases[] = {{120.0f, 80.0f, 120.0f, "120"},
+                 {50.0f, 50.0f, 50.0f, "50"},
+                 {80.0f, 120.5f, 120.5f, "120.5"},
+                 {-1.0f, -1.0f, 50.0f, "50"},
+                 {-1.0f, 75.0f, 75.0f, "75"}};
     for (const auto& c : cases) {
         prefs().deleteAll();
         if (c.melee >= 0) prefs().setFloat("CurrentCoinBuyNear", c.melee);
@@ -54,7 +56,8 @@ TEST_F(UnlockPanelTest, PowerBarAndStarsFollowTheLevelAndAReusedPanelDropsStarsA
         EXPECT_FLOAT_EQ(card.m_RectTransform->anchorMax.x, c.fill) << c.level;
         EXPECT_FLOAT_EQ(card.m_RectTransform->anchorMax.y, 1.0f);
         ASSERT_EQ(card.listStars.size(), 10u);
-        for (int i = 0; i < 10; ++i) EXPECT_EQ(card.listStars[i]->activeSelf(), i <= c.level) << c.level << " star " << i;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(card.listStars[i]->activeSelf(), i <= c.level) << c.level << " star " << i;
     }
 }
 

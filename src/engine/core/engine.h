@@ -128,6 +128,10 @@ public:
 
     uint64_t frameCount() const { return clock_.frameCount(); }
 
+    // A scene or the front end asks the run to end after the current frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Objects the layers above hand to their components (the game's context, the
     // platform services), looked up by type. The engine does not own them.
     template <typename T>
@@ -184,6 +188,7 @@ private:
     glm::vec2 screenSize_;
     double physicsAccumulator_ = 0.0;
     std::map<std::type_index, void*> services_;
+    bool quitRequested_ = false;
 
     Clock clock_;
     Random random_;

@@ -41,9 +41,12 @@ struct KindTables {
 // Tables of a kind; empty for a value that is no kind.
 KindTables tablesOf(const UnlockHeroGame& card, TYPE_PLAYER kind) {
     switch (kind) {
-        case TYPE_PLAYER::ATK_NEAR: return {&card.listLogoPlayerNearImg, &card.listNamePlayerNear, 0};
-        case TYPE_PLAYER::ATK_FAR: return {&card.listLogoPlayerFarImg, &card.listNamePlayerFar, 1};
-        case TYPE_PLAYER::ATK_PHEP: return {&card.listLogoPlayerPhepImg, &card.listNamePlayerPhep, 2};
+        case TYPE_PLAYER::ATK_NEAR:
+            return {&card.listLogoPlayerNearImg, &card.listNamePlayerNear, 0};
+        case TYPE_PLAYER::ATK_FAR:
+            return {&card.listLogoPlayerFarImg, &card.listNamePlayerFar, 1};
+        case TYPE_PLAYER::ATK_PHEP:
+            return {&card.listLogoPlayerPhepImg, &card.listNamePlayerPhep, 2};
     }
     return {};
 }
@@ -116,9 +119,15 @@ void UnlockHeroGame::visitRefs(eng::RefVisitor& v) {
 void LockHeroGame::LoadLockedPlayerPanel() {
     const std::vector<std::string>* portraits = nullptr;
     switch (typePlayer) {
-        case TYPE_PLAYER::ATK_NEAR: portraits = &listLogoPlayerNearImg; break;
-        case TYPE_PLAYER::ATK_FAR: portraits = &listLogoPlayerFarImg; break;
-        case TYPE_PLAYER::ATK_PHEP: portraits = &listLogoPlayerPhepImg; break;
+        case TYPE_PLAYER::ATK_NEAR:
+            portraits = &listLogoPlayerNearImg;
+            break;
+        case TYPE_PLAYER::ATK_FAR:
+            portraits = &listLogoPlayerFarImg;
+            break;
+        case TYPE_PLAYER::ATK_PHEP:
+            portraits = &listLogoPlayerPhepImg;
+            break;
     }
     if (portraits == nullptr) return;
     if (const std::string* sprite = entryAt(*portraits, indexLevel); sprite && LogoPlayer_Img) {

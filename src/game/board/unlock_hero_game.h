@@ -32,10 +32,10 @@ public:
     std::vector<std::string> listNamePlayerFar;
     std::vector<std::string> listNamePlayerPhep;
     eng::ComponentRef<eng::UiImage> Weapon_Img;
-    std::vector<std::string> listWeaponImg;  // melee, archer, mage
+    std::vector<std::string> listWeaponImg;          // melee, archer, mage
     eng::ComponentRef<eng::UiRect> m_RectTransform;  // power bar: anchorMax.x is the filled share
     std::vector<eng::ObjectRef> listStars;
-    eng::ObjectRef MainPanel;                 // shown again when this panel closes
+    eng::ObjectRef MainPanel;                   // shown again when this panel closes
     eng::ComponentRef<eng::UiText> CoinRV_Txt;  // absent on album cards
 
     TYPE_PLAYER typePlayer = TYPE_PLAYER::ATK_NEAR;  // set by the caller

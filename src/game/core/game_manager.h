@@ -81,6 +81,11 @@ public:
     std::vector<eng::ComponentRef<eng::UiText>> listCoinBuyPlayer;  // melee, archer, mage
     std::vector<eng::ObjectRef> listObjVideoAdsPlayer;              // same order
     std::vector<eng::ObjectRef> listPlayerOffer;
+    std::vector<eng::ComponentRef<eng::UiImage>> listItemLvImg;  // the level strip, ten slots
+    std::vector<std::string> listColor;                          // strip sprites: passed, current, to come
+    std::vector<std::string> listIconBoss;                       // boss icon sprites, by boss number
+    std::vector<eng::ObjectRef> listItemGrid5;                   // fifth slot: frame, extra marker, icon image
+    std::vector<eng::ObjectRef> listItemGrid10;                  // tenth slot: [2] its icon image
 
     // --- level and battle (filled in by the level and fight work) --------------
     std::vector<eng::ObjectRef> listPosShowEnemy;
@@ -186,10 +191,31 @@ public:
     // Video hero offer (board/player_offer.cpp)
     void CheckIndexLevelPlayerOffer();
 
-    // Level, skills and environment: filled in by the level and battle work.
+    // Level catalogue (levels/level_catalogue.cpp, levels/level_strip.cpp,
+    // levels/coin_box_level.cpp)
     void LoadMapLevel();
+    void LoadEnemyGame();
+    void CreateBossByIndex(int indexBoss, int indexLevel);
+    void ReloadInfoBoss(int indexLevel);
+    void LoadItemLevelImg(int currentLv);
+    void LoadIconMapLevel(int currentLv);
+    void CreateBoxCoin_Farm(int levelIndex);
+    // Boss level: the bonus scene, level index 4 or 14, or a level number that is a
+    // multiple of ten.
+    bool isBossLevel(int levelIndex) const;
+    // Spawns an enemy unit at a marker's x and z; empty (one log line) when the
+    // template or the marker is missing.
+    eng::ObjectRef spawnEnemy(eng::ObjectRef templ, TYPE_PLAYER kind, int level, int marker, const std::string& name);
+
+    // Fight flow (battle/fight_flow.cpp): the Fight button, the battle-end and
+    // freeze check every frame, and the result panel 3.5 s after the result.
+    void PressFight();
+    void update() override;
+    void waitShowWinGame();
+    void startFight();
+
+    // Skills: filled in by the skills work.
     void UpdateStatusSkill();
-    void LoadItemLevelImg(int level);
 
     GameContext& ctx() const;
     eng::SettingsStore& prefs() const;

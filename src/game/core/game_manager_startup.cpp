@@ -186,10 +186,7 @@ void GameManager::showEnvironment() {
     if (eng::UiImage* img = NextMapImg.get()) img->sprite = sprite(e < 4 ? e + 1 : 0);
 }
 
-// The level line-up, the skill buttons and the level strip belong to the level and
-// fight work; until it lands the start-up calls these and they leave the scene as built.
-void GameManager::LoadMapLevel() {}
+// The skill buttons arrive with the skills work; until then they stay as built.
 void GameManager::UpdateStatusSkill() {}
-void GameManager::LoadItemLevelImg(int /*level*/) {}
 
 }  // namespace game

@@ -74,31 +74,30 @@ void buildPanel(eng::Engine& engine, PlayerOfferRefs& refs, eng::ObjectRef canva
     auto& offer = panel->addComponent<IndexLvPlayerOfferPanel>();
 
     ui::text(engine, "Title", window, Place::at({0.5f, 1.0f}, {0, -44}, {400, 48}), "FREE HERO", 40, kGold);
-    offer.LogoPlayer_Img = ui::imageRef(
-        ui::image(engine, "LogoPlayer_Img", window, Place::at({0.5f, 1.0f}, {0, -190}, {220, 220}), ""));
+    offer.LogoPlayer_Img =
+        ui::imageRef(ui::image(engine, "LogoPlayer_Img", window, Place::at({0.5f, 1.0f}, {0, -190}, {220, 220}), ""));
     offer.NamePlayer_Txt =
         ui::textRef(ui::text(engine, "NamePlayer_Txt", window, Place::at({0.5f, 1.0f}, {0, -322}, {400, 44}), "", 34));
     eng::ObjectRef stars = ui::element(engine, "Stars", window, Place::at({0.5f, 1.0f}, {0, -372}, {400, 34}));
     for (int i = 0; i < ConstanceGame::NUMBER_PLAYER; ++i) {
-        eng::ObjectRef star = ui::image(engine, "Star_" + std::to_string(i), stars,
-                                        Place::at({0, 0.5f}, {20.0f + 40.0f * static_cast<float>(i), 0}, {34, 34}),
-                                        "star", kGold);
+        eng::ObjectRef star =
+            ui::image(engine, "Star_" + std::to_string(i), stars,
+                      Place::at({0, 0.5f}, {20.0f + 40.0f * static_cast<float>(i), 0}, {34, 34}), "star", kGold);
         star->setActive(false);
         offer.listStars.push_back(star);
     }
-    offer.CountVideo_Txt =
-        ui::textRef(ui::text(engine, "CountVideo_Txt", window, Place::at({0.5f, 0.0f}, {0, 222}, {200, 40}), "(0/2)", 32));
+    offer.CountVideo_Txt = ui::textRef(
+        ui::text(engine, "CountVideo_Txt", window, Place::at({0.5f, 0.0f}, {0, 222}, {200, 40}), "(0/2)", 32));
 
     const eng::ComponentRef<IndexLvPlayerOfferPanel> self = offer.refAs<IndexLvPlayerOfferPanel>();
-    eng::ObjectRef video = ui::button(
-        engine, "PressClampOffer_VideoAds", window, Place::at({0.5f, 0.0f}, {0, 150}, {300, 96}), "button_video", "",
-        [self] {
-            if (IndexLvPlayerOfferPanel* p = self.get()) p->PressClampOffer_VideoAds();
-        });
+    eng::ObjectRef video = ui::button(engine, "PressClampOffer_VideoAds", window,
+                                      Place::at({0.5f, 0.0f}, {0, 150}, {300, 96}), "button_video", "", [self] {
+                                          if (IndexLvPlayerOfferPanel* p = self.get()) p->PressClampOffer_VideoAds();
+                                      });
     ui::image(engine, "VideoIcon", video, Place::at({0, 0.5f}, {50, 0}, {52, 40}), "icon_video");
     ui::text(engine, "Label", video, Place::at({0.5f, 0.5f}, {30, 0}, {180, 50}), "FREE", 36);
-    ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 56}, {220, 60}), "button_close",
-               "NO, THANKS", [self] {
+    ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 56}, {220, 60}), "button_close", "NO, THANKS",
+               [self] {
                    if (IndexLvPlayerOfferPanel* p = self.get()) p->PressClose();
                });
 

@@ -46,8 +46,8 @@ UnlockPanelRefs buildUnlockPanel(eng::Engine& engine, GameManager& gm, eng::Obje
     auto& card = panel->addComponent<UnlockHeroGame>();
 
     ui::text(engine, "Title", window, Place::at({0.5f, 1.0f}, {0, -44}, {400, 48}), "NEW HERO!", 40, kGold);
-    card.LogoPlayer_Img = ui::imageRef(
-        ui::image(engine, "LogoPlayer_Img", window, Place::at({0.5f, 1.0f}, {0, -190}, {220, 220}), ""));
+    card.LogoPlayer_Img =
+        ui::imageRef(ui::image(engine, "LogoPlayer_Img", window, Place::at({0.5f, 1.0f}, {0, -190}, {220, 220}), ""));
     card.NamePlayer_Txt =
         ui::textRef(ui::text(engine, "NamePlayer_Txt", window, Place::at({0.5f, 1.0f}, {0, -322}, {400, 44}), "", 34));
 
@@ -55,15 +55,15 @@ UnlockPanelRefs buildUnlockPanel(eng::Engine& engine, GameManager& gm, eng::Obje
     card.Weapon_Img = ui::imageRef(ui::image(engine, "Weapon_Img", power, Place::at({0, 0.5f}, {20, 0}, {40, 40}), ""));
     eng::ObjectRef bar = ui::image(engine, "PowerBar", power, Place::at({0, 0.5f}, {210, 0}, {320, 22}), "bar_back");
     // The fill stretches from the bar's left edge to anchorMax.x.
-    eng::ObjectRef fill = ui::image(engine, "PowerFill", bar, Place{{0, 0}, {0.1f, 1}, {0, 0}, {0, 0}, {0, 0.5f}},
-                                    "bar_fill", kGold);
+    eng::ObjectRef fill =
+        ui::image(engine, "PowerFill", bar, Place{{0, 0}, {0.1f, 1}, {0, 0}, {0, 0}, {0, 0.5f}}, "bar_fill", kGold);
     card.m_RectTransform = fill->getComponent<eng::UiRect>()->refAs<eng::UiRect>();
 
     eng::ObjectRef stars = ui::element(engine, "Stars", window, Place::at({0.5f, 1.0f}, {0, -420}, {400, 34}));
     for (int i = 0; i < ConstanceGame::NUMBER_PLAYER; ++i) {
-        eng::ObjectRef star = ui::image(engine, "Star_" + std::to_string(i), stars,
-                                        Place::at({0, 0.5f}, {20.0f + 40.0f * static_cast<float>(i), 0}, {34, 34}),
-                                        "star", kGold);
+        eng::ObjectRef star =
+            ui::image(engine, "Star_" + std::to_string(i), stars,
+                      Place::at({0, 0.5f}, {20.0f + 40.0f * static_cast<float>(i), 0}, {34, 34}), "star", kGold);
         star->setActive(false);
         card.listStars.push_back(star);
     }
@@ -78,17 +78,16 @@ UnlockPanelRefs buildUnlockPanel(eng::Engine& engine, GameManager& gm, eng::Obje
     card.MainPanel = gm.MainPanel;
 
     const eng::ComponentRef<UnlockHeroGame> self = card.refAs<UnlockHeroGame>();
-    eng::ObjectRef video = ui::button(
-        engine, "PressGetCoinUnlockHero_VideoAds", window, Place::at({0.5f, 0.0f}, {0, 150}, {300, 96}),
-        "button_video", "", [self] {
-            if (UnlockHeroGame* c = self.get()) c->PressGetCoinUnlockHero_VideoAds();
-        });
+    eng::ObjectRef video = ui::button(engine, "PressGetCoinUnlockHero_VideoAds", window,
+                                      Place::at({0.5f, 0.0f}, {0, 150}, {300, 96}), "button_video", "", [self] {
+                                          if (UnlockHeroGame* c = self.get()) c->PressGetCoinUnlockHero_VideoAds();
+                                      });
     ui::image(engine, "VideoIcon", video, Place::at({0, 0.5f}, {44, 0}, {52, 40}), "icon_video");
     ui::image(engine, "CoinIcon", video, Place::at({0, 0.5f}, {106, 0}, {36, 36}), "icon_coin");
     card.CoinRV_Txt =
         ui::textRef(ui::text(engine, "CoinRV_Txt", video, Place::at({0.5f, 0.5f}, {50, 0}, {150, 50}), "50", 36));
-    ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 56}, {220, 60}), "button_close",
-               "NO, THANKS", [self] {
+    ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 56}, {220, 60}), "button_close", "NO, THANKS",
+               [self] {
                    if (UnlockHeroGame* c = self.get()) c->PressClose();
                });
 

@@ -44,11 +44,12 @@ void buildShop(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
     struct Buy {
         const char* name;
         const char* icon;
+        const char* kind;  // names the button's price text and video icon
         void (GameManager::*press)();
     };
-    const Buy buys[] = {{"PressCreatePlayerNear", "icon_near", &GameManager::PressCreatePlayerNear},
-                        {"PressCreatePlayerFar", "icon_far", &GameManager::PressCreatePlayerFar},
-                        {"PressCreatePhep", "icon_phep", &GameManager::PressCreatePhep}};
+    const Buy buys[] = {{"PressCreatePlayerNear", "icon_near", "Near", &GameManager::PressCreatePlayerNear},
+                        {"PressCreatePlayerFar", "icon_far", "Far", &GameManager::PressCreatePlayerFar},
+                        {"PressCreatePhep", "icon_phep", "Phep", &GameManager::PressCreatePhep}};
     for (int i = 0; i < 3; ++i) {
         const Buy b = buys[i];
         eng::ObjectRef button = ui::button(
@@ -58,11 +59,12 @@ void buildShop(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
                 if (GameManager* m = g.get()) (m->*press)();
             });
         ui::image(engine, "Icon", button, Place::at({0.5f, 0.5f}, {0, 16}, {64, 64}), b.icon);
-        eng::ObjectRef price = ui::text(engine, "Price", button, Place::at({0.5f, 0.0f}, {12, 20}, {120, 34}), "50", 28);
+        eng::ObjectRef price = ui::text(engine, std::string("CoinBuy") + b.kind + "_Txt", button, Place::at({0.5f, 0.0f}, {12, 20}, {120, 34}), "50", 28);
         ui::image(engine, "Coin", price, Place::at({0.0f, 0.5f}, {-4, 0}, {26, 26}), "icon_coin");
         gm.listCoinBuyPlayer.push_back(ui::textRef(price));
+        gm.listObjectButton.push_back(button);
         gm.listObjVideoAdsPlayer.push_back(
-            hidden(ui::image(engine, "VideoAds", button, Place::at({0.5f, 0.0f}, {0, 22}, {48, 34}), "icon_video")));
+            hidden(ui::image(engine, std::string("VideoAds") + b.kind, button, Place::at({0.5f, 0.0f}, {0, 22}, {48, 34}), "icon_video")));
         if (i == 2) gm.listBtnATK.push_back(button);  // the mage waits until the tutorial is over
     }
 }
@@ -84,9 +86,6 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
         return hidden(ui::element(engine, name, parent, Place::fill()));
     };
     auto world = [&](const char* name) { return hidden(engine.createObject(name)); };
-    gm.WinGamePanel = element("WinGamePanel", canvas);
-    gm.LoseGamePanel = element("LoseGamePanel", canvas);
-    gm.BonusLevelPanel = element("BonusLevelPanel", canvas);
     gm.MyCardPanel = element("MyCardPanel", canvas);
     gm.SettingPanel = element("SettingPanel", canvas);
     gm.DailyPanel = element("DailyPanel", canvas);
@@ -94,9 +93,6 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
     gm.FindUserPVPPanel = element("FindUserPVPPanel", canvas);
     gm.CheckInternet_Panel = element("CheckInternet_Panel", canvas);
     gm.PanelUnlockPVP = element("PanelUnlockPVP", canvas);
-    gm.PanelUnlockMoiTruong = element("PanelUnlockMoiTruong", canvas);
-    gm.TutorialSkillRobot_Panel = element("TutorialSkillRobot_Panel", canvas);
-    gm.HandSkillRobot = element("HandSkillRobot", canvas);
     gm.HandTutorialPVP = element("HandTutorialPVP", canvas);
     gm.EffectPVP = element("EffectPVP", main);
     gm.Tutorial_BonusLv = element("Tutorial_BonusLv", canvas);
@@ -115,8 +111,6 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
     gm.UnlockPVP_Txt = ui::textRef(ui::text(engine, "UnlockPVP_Txt", pvp, Place::fill(), "LEVEL 11", 20));
     gm.CurrentMapImg = ui::imageRef(hidden(ui::image(engine, "CurrentMapImg", main, Place::fill(), "")));
     gm.NextMapImg = ui::imageRef(hidden(ui::image(engine, "NextMapImg", main, Place::fill(), "")));
-    gm.Confetti_WinGame = world("Confetti_WinGame");
-    gm.ObjectBoxCoinFarm = world("ObjectBoxCoinFarm");
     gm.Robot = world("Robot");
     gm.ObjectMayBay = world("ObjectMayBay");
     gm.PosStartPlane = world("PosStartPlane");

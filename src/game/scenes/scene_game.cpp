@@ -7,6 +7,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/hack_level.h"
 #include "game/scenes/build_ads.h"
+#include "game/scenes/build_battle.h"
+#include "game/scenes/build_levels.h"
+#include "game/scenes/build_results.h"
 #include "game/scenes/build_offer.h"
 #include "game/scenes/build_unlock_panel.h"
 #include "game/scenes/game_hud.h"
@@ -58,12 +61,6 @@ void buildWorld(eng::Engine& engine, GameManager& gm) {
     }
     gm.matGroundSelect = "ground_select";
 
-    // Spawn markers of the enemy half; the level work places enemies on them.
-    for (int i = 0; i < 11; ++i) {
-        eng::ObjectRef marker = engine.createObject("PosShowEnemy_" + std::to_string(i));
-        marker->setPosition({-2.2f + 1.1f * static_cast<float>(i % 5), 0.77f, 0.8f + 1.1f * static_cast<float>(i / 5)});
-        gm.listPosShowEnemy.push_back(marker);
-    }
 }
 
 void buildTemplates(eng::Engine& engine, GameManager& gm) {
@@ -97,6 +94,9 @@ void buildSceneGame(eng::Engine& engine) {
     buildWorld(engine, gm);
     buildTemplates(engine, gm);
     buildGameHud(engine, gm);
+    buildLevelObjects(engine, gm);
+    buildBattleObjects(engine, gm);
+    buildResultPanels(engine, gm);
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
 

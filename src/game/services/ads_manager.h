@@ -143,8 +143,8 @@ private:
     platform::AdMediationService* service_ = nullptr;
     std::thread::id mainThread_;
     bool duplicate_ = false;
-    bool initListeners_ = false;  // registered in onEnable
-    bool adListeners_ = false;    // registered in Init
+    bool initListeners_ = false;                      // registered in onEnable
+    bool adListeners_ = false;                        // registered in Init
     SharedValue<uint64_t> bannerRetryGeneration_{0};  // a loaded banner cancels older retries
 };
 

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "engine/log/log.h"
+#include "platform/ads/local_mediation_service.h"
+
+namespace {
+
+using platform::AdOnScreen;
+using platform::RewardedOutcome;
+
+// Writes down every callback with the thread it arrived on.
+class Recorder : public platform::SdkInitListener,
+                 public platform::ImpressionListener,
+                 public platform::BannerAdListener,
+                 public platform::InterstitialAdListener,
+                 public platform::RewardedVideoAdListener {
+public:
+    std::vector<std::string> events;
+    std::vector<std::thread::id> threads;
+
+    void onSdkInitializationCompleted() override { add("init"); }
+    void onImpressionDataReady(const platform::AdImpressionData& d) override { add("impression " + d.adUnit); }
+    void onImpressionSuccess(const platform::AdImpressionData&) override {}
+    void onBannerAdLoaded() override { add("banner loaded"); }
+    void onBannerAdLoadFailed(const platform::AdError& e) override { add("banner failed " + code(e)); }
+    void onBannerAdClicked() override { add("banner clicked"); }
+    void onBannerAdScreenPresented() override {}
+    void onBannerAdScreenDismissed() override {}
+    void onBannerAdLeftApplication() override {}
+    void onInterstitialAdReady() override { add("inter ready"); }
+    void onInterstitialAdLoadFailed(const platform::AdError& e) override { add("inter failed " + code(e)); }
+    void onInterstitialAdShowSucceeded() override { add("inter shown"); }
+    void onInterstitialAdShowFailed(const platform::AdError& e) override { add("inter show failed " + code(e)); }
+    void onInterstitialAdClicked() override {}
+    void onInterstitialAdOpened() override { add("inter opened"); }
+    void onInterstitialAdClosed() override { add("inter closed"); }
+    void onRewardedVideoAdOpened() override { add("opened"); }
+    void onRewardedVideoAdClicked(const platform::AdPlacementInfo&) override {}
+    void onRewardedVideoAdClosed() override { add("closed"); }
+    void onRewardedVideoAvailabilityChanged(bool a) override { add(a ? "available" : "unavailable"); }
+    void onRewardedVideoAdStarted() override { add("started"); }
+    void onRewardedVideoAdEnded() override { add("ended"); }
+    void onRewardedVideoAdRewarded(const platform::AdPlacementInfo& p) override { add("rewarded " + p.placementName); }
+    void onRewardedVideoAdShowFailed(const platform::AdError& e) override { add("show failed " + code(e)); }
+    void onRewardedVideoAdLoadFailed(const platform::AdError& e) override { add("load failed " + code(e)); }
+
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(events);
+        return out;
+    }
+
+private:
+    static std::string code(const platform::AdError& e) { return std::to_string(e.code); }
+    void add(std::string e) {
+        events.push_back(std::move(e));
+        threads.push_back(std::this_thread::get_id());
+    }
+};
+
+using Events = std::vector<std::string>;
+
+class LocalAdServiceTest : public ::testing::Test {
+protected:
+    LocalAdServiceTest() { log.setEchoToStderr(false); }
+
+    platform::LocalMediationService& make(platform::LocalAdsOptions options = {}) {
+        service = std::make_unique<platform::LocalMediationService>(options, outcomes, log);
+        service->addSdkInitListener(&rec);
+        service->addImpressionListener(&rec);
+        service->addBannerListener(&rec);
+        service->addInterstitialListener(&rec);
+        service->addRewardedVideoListener(&rec);
+        return *service;
+    }
+    // A started service with a rewarded video and an interstitial loaded, at t = 1.
+    platform::LocalMediationService& ready(platform::LocalAdsOptions options = {}) {
+        make(options);
+        service->init("key", {});
+        service->loadRewardedVideo();
+        service->loadInterstitial();
+        service->tick(1.0);
+        rec.take();
+        return *service;
+    }
+
+    eng::Log log;
+    platform::ScriptedAdOutcomes outcomes;
+    Recorder rec;
+    std::unique_ptr<platform::LocalMediationService> service;
+};
+
+TEST_F(LocalAdServiceTest, CallbacksArriveOnlyDuringTickAndOnAnotherThread) {
+    make();
+    service->init("key", {});
+    service->loadRewardedVideo();
+    EXPECT_TRUE(rec.events.empty()) << "nothing inside the calls";
+    service->tick(0.05);
+    EXPECT_TRUE(rec.events.empty()) << "nothing before it is due";
+    service->tick(0.6);
+    EXPECT_EQ(rec.events, (Events{"init", "available"}));
+    for (const std::thread::id& t : rec.threads) EXPECT_NE(t, std::this_thread::get_id());
+}
+
+TEST_F(LocalAdServiceTest, RewardedVideoEndsAsTheScriptedOutcomeSays) {
+    const struct {
+        std::vector<RewardedOutcome> script;  // empty: the headless default
+        Events atShow, atEnd;
+    } cases[] = {
+        {{},
+         {"opened", "unavailable", "started", "impression rewarded_video"},
+         {"ended", "rewarded GetNear", "closed"}},
+        {{RewardedOutcome::Complete},
+         {"opened", "unavailable", "started", "impression rewarded_video"},
+         {"ended", "rewarded GetNear", "closed"}},
+        {{RewardedOutcome::Close}, {"opened", "unavailable", "started", "impression rewarded_video"}, {"closed"}},
+        {{RewardedOutcome::Fail}, {"show failed 510", "unavailable"}, {}},
+    };
+    for (const auto& c : cases) {
+        ready();
+        for (RewardedOutcome o : c.script) outcomes.push(o);
+        service->showRewardedVideo("GetNear");
+        EXPECT_FALSE(service->isRewardedVideoAvailable());
+        service->tick(1.0);
+        EXPECT_EQ(rec.take(), c.atShow);
+        service->tick(1.5);
+        EXPECT_TRUE(rec.events.empty()) << "a video stays on screen for a while";
+        service->tick(10.0);
+        const Events all = rec.take();
+        EXPECT_EQ(all, c.atEnd);
+        EXPECT_EQ(service->screenState().onScreen, AdOnScreen::None);
+        EXPECT_EQ(outcomes.pending(), 0u);
+    }
+}
+
+TEST_F(LocalAdServiceTest, FrontEndSeesTheCountdownAndCanCloseOrFinishTheVideo) {
+    ready();
+    service->showRewardedVideo("SpinLucky");
+    service->tick(2.0);
+    platform::AdScreenState s = service->screenState();
+    EXPECT_EQ(s.onScreen, AdOnScreen::RewardedVideo);
+    EXPECT_EQ(s.placement, "SpinLucky");
+    EXPECT_DOUBLE_EQ(s.remainingSeconds, 2.0);
+    rec.take();
+    service->closeCurrentAd();
+    service->tick(2.0);
+    EXPECT_EQ(rec.take(), (Events{"closed"}));
+    service->tick(20.0);
+    EXPECT_TRUE(rec.take().empty()) << "the planned end was cancelled";
+
+    service->loadRewardedVideo();
+    service->tick(21.0);
+    service->showRewardedVideo("Daily");
+    service->tick(21.0);
+    rec.take();
+    service->finishCurrentAd();
+    service->tick(21.0);
+    EXPECT_EQ(rec.take(), (Events{"ended", "rewarded Daily", "closed"}));
+}
+
+TEST_F(LocalAdServiceTest, ShowingWithNothingLoadedOrAnotherAdOnScreenFails) {
+    make();
+    service->showRewardedVideo("GetFar");
+    service->showInterstitial("InterWin");
+    service->tick(0.0);
+    EXPECT_EQ(rec.take(), (Events{"show failed 509", "inter show failed 509"}));
+
+    ready();
+    service->showInterstitial("InterWin");
+    service->showRewardedVideo("GetFar");
+    service->tick(1.0);
+    EXPECT_EQ(rec.take(), (Events{"inter opened", "inter shown", "impression interstitial", "show failed 520"}));
+    EXPECT_EQ(service->screenState().onScreen, AdOnScreen::Interstitial);
+    service->tick(3.0);
+    EXPECT_EQ(rec.take(), (Events{"inter closed"}));
+    EXPECT_TRUE(service->isRewardedVideoAvailable()) << "the refused show did not use the video";
+}
+
+TEST_F(LocalAdServiceTest, LoadsFailAtTheConfiguredRateFromTheirOwnSeed) {
+    auto draws = [&](uint64_t seed) {
+        platform::LocalAdsOptions o;
+        o.seed = seed;
+        o.rewardedFillRate = 0.5;
+        make(o);
+        std::string fills;
+        for (int i = 0; i < 40; ++i) {
+            service->loadRewardedVideo();
+            service->tick(i + 1.0);
+            const Events e = rec.take();
+            fills += e.size() == 1 && e[0] == "available" ? '1' : '0';
+            if (service->isRewardedVideoAvailable()) {
+                service->showRewardedVideo("x");
+                service->finishCurrentAd();
+                service->tick(i + 1.0);
+                rec.take();
+            }
+        }
+        return fills;
+    };
+    const std::string a = draws(7);
+    EXPECT_EQ(a, draws(7));
+    EXPECT_NE(a, draws(8));
+    EXPECT_NE(a.find('0'), std::string::npos);
+    EXPECT_NE(a.find('1'), std::string::npos);
+
+    platform::LocalAdsOptions never;
+    never.bannerFillRate = 0.0;
+    never.interstitialFillRate = 0.0;
+    never.rewardedFillRate = 0.0;
+    make(never);
+    service->loadBanner(platform::BannerSize::Smart, platform::BannerPosition::Bottom);
+    service->loadInterstitial();
+    service->loadRewardedVideo();
+    service->tick(1.0);
+    EXPECT_EQ(rec.take(), (Events{"banner failed 606", "inter failed 606", "load failed 606"}));
+}
+
+TEST_F(LocalAdServiceTest, BannerShowsOnceLoadedAndWanted) {
+    make();
+    service->displayBanner();
+    EXPECT_FALSE(service->screenState().bannerShown);
+    service->loadBanner(platform::BannerSize::Smart, platform::BannerPosition::Bottom);
+    service->tick(1.0);
+    EXPECT_TRUE(service->screenState().bannerShown);
+    service->hideBanner();
+    EXPECT_FALSE(service->screenState().bannerShown);
+}
+
+TEST_F(LocalAdServiceTest, CallbacksMayCallBackIntoTheService) {
+    // What the ad manager does: a closed video asks for the next one from inside the callback.
+    struct Reloader : platform::RewardedVideoAdListener {
+        platform::LocalMediationService* s = nullptr;
+        int closed = 0;
+        void onRewardedVideoAdOpened() override {}
+        void onRewardedVideoAdClicked(const platform::AdPlacementInfo&) override {}
+        void onRewardedVideoAdClosed() override {
+            ++closed;
+            s->loadRewardedVideo();
+        }
+        void onRewardedVideoAvailabilityChanged(bool) override {}
+        void onRewardedVideoAdStarted() override {}
+        void onRewardedVideoAdEnded() override {}
+        void onRewardedVideoAdRewarded(const platform::AdPlacementInfo&) override {}
+        void onRewardedVideoAdShowFailed(const platform::AdError&) override {}
+        void onRewardedVideoAdLoadFailed(const platform::AdError&) override {}
+    } reloader;
+    ready();
+    reloader.s = service.get();
+    service->addRewardedVideoListener(&reloader);
+    service->showRewardedVideo("a");
+    service->tick(5.0);
+    EXPECT_EQ(reloader.closed, 1);
+    EXPECT_FALSE(service->isRewardedVideoAvailable());
+    service->tick(6.0);
+    EXPECT_TRUE(service->isRewardedVideoAvailable());
+    service->removeRewardedVideoListener(&reloader);
+}
+
+TEST_F(LocalAdServiceTest, EveryDeliveredEventIsRecordedAsOneJsonLine) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("mf_ads_record_" + std::to_string(::getpid()) + ".jsonl");
+    std::filesystem::remove(file);
+    platform::LocalAdsOptions o;
+    o.eventLogPath = file;
+    ready(o);
+    service->showRewardedVideo("GetNear");
+    service->tick(10.0);
+    service.reset();
+
+    std::ifstream in(file);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    std::filesystem::remove(file);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines.front()["event"], "SdkInitializationCompleted");
+    bool rewarded = false;
+    for (const auto& l : lines) {
+        EXPECT_TRUE(l.contains("time"));
+        if (l["event"] == "RewardedVideoAdRewarded") {
+            rewarded = true;
+            EXPECT_EQ(l["placement"], "GetNear");
+            EXPECT_DOUBLE_EQ(l["time"].get<double>(), 4.0);
+        }
+    }
+    EXPECT_TRUE(rewarded);
+}
+
+}  // namespace
