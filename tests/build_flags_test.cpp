@@ -10,7 +10,10 @@
 
 namespace {
 
-int overflowInt(volatile int a) { return a + 1; }
+int overflowInt(int a) {
+    volatile int v = a;  // keeps the compiler from folding the overflow away
+    return v + 1;
+}
 
 int readPastEnd(size_t index) {
     std::vector<int>* v = new std::vector<int>(4, 7);

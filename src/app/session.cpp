@@ -23,7 +23,6 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
       engine_(std::make_unique<eng::Engine>(configFor(options), log, store_.get())) {
     platform::LocalAdsOptions adOptions = adsConfig_.local;
     adOptions.seed = options.seed;
-    if (adOptions.eventLogPath.empty()) adOptions.eventLogPath = dataDir / platform::kAdsEventLogFile;
     ads_ = std::make_unique<platform::LocalMediationService>(adOptions, adOutcomes_, log);
     engine_->setService<platform::ScriptedAdOutcomes>(&adOutcomes_);
     engine_->setService<platform::AdsConfig>(&adsConfig_);

@@ -19,6 +19,8 @@
 #include "game/scenes/game_setup.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/tuning.h"
+#include "platform/ads/ad_outcomes.h"
+#include "platform/ads/local_mediation_service.h"
 
 // Boots the real "SceneGame" headless on an in-memory store and drives it through
 // the pointer and the buttons, as a player would.
@@ -29,15 +31,23 @@ protected:
         log.startCapture();
         store = eng::SettingsStore::openInMemory(log);
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{}, log, store.get());
+        ads = std::make_unique<platform::LocalMediationService>(platform::LocalAdsOptions{}, adOutcomes, log);
+        engine->setService<platform::ScriptedAdOutcomes>(&adOutcomes);
+        engine->setService<platform::AdMediationService>(ads.get());
+        engine->setService<platform::LocalMediationService>(ads.get());
         game::setUpGame(*engine, context, tuning, MF_ASSETS_DIR);
     }
 
-    ~GameSceneTest() override { engine.reset(); }
+    ~GameSceneTest() override {
+        engine.reset();
+        ads.reset();
+    }
 
-    // Loads the game scene and runs its first frames (start-up, queued saves).
+    // Loads the game scene and runs its first second (start-up, queued saves, the
+    // ad service's first loads).
     void boot() {
         engine->loadSceneNow(game::kSceneGame);
-        engine->runFrames(2);
+        engine->runFor(1.0);
     }
 
     game::GameManager& gm() {
@@ -105,6 +115,8 @@ protected:
 
     eng::Log log;
     std::unique_ptr<eng::SettingsStore> store;
+    platform::ScriptedAdOutcomes adOutcomes;  // how the next rewarded videos end
+    std::unique_ptr<platform::LocalMediationService> ads;
     game::GameContext context;
     game::Tuning tuning;
     std::unique_ptr<eng::Engine> engine;

@@ -1,0 +1,138 @@
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/settings/settings_store.h"
+#include "game/core/game_context.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/core/wallet_math.h"
+#include "game/results/recruit_price.h"
+#include "game/results/saved_counter.h"
+#include "game/results/saved_wallet.h"
+#include "game/results/win_lose_game.h"
+#include "game/results/win_lose_instance.h"
+#include "game/services/game_events.h"
+
+// The settlement of a result panel: everything the level's result changes in the
+// saved state, in one pass, when the panel is first shown.
+namespace game {
+
+namespace {
+
+constexpr int64_t kBonusSceneFlat = 300;  // the bonus scene's own reward, replacing its hits
+constexpr int64_t kWinRaise = 200;        // a win pays at least the best base so far plus this
+constexpr int64_t kLossRaise = 100;
+constexpr int64_t kTenfold = 10;
+constexpr int kPvpRankStep = 5;  // every fifth duel win climbs one rank
+constexpr int kPvpBestRank = 6;  // ranks from here up are not reached by wins
+
+constexpr const char* kMaxCoinKey = "MaxCoinWinTemp";
+
+// The best base reward so far, raised by `raise`, when it is above this reward;
+// nothing otherwise (compared as floats, as the best is kept).
+std::optional<int64_t> raisedReward(const eng::SettingsStore& prefs, int64_t coinGet, int64_t raise) {
+    const float best = prefs.getFloat(kMaxCoinKey, 0.0f);
+    if (!(best > static_cast<float>(coinGet))) return std::nullopt;
+    return addCoins(truncateCoins(static_cast<double>(best)), raise);
+}
+
+}  // namespace
+
+void WinLoseGame::start() { settle(); }
+
+void WinLoseGame::settle() {
+    eng::Engine& e = engine();
+    GameContext& ctx = GameContext::of(e);
+    eng::SettingsStore& prefs = prefsOf(e);
+
+    publishWinLoseGame(*this);
+    if (BGMusic* music = ctx.bgMusic.get()) music->Play_BGMusic();
+
+    GameManager* gm = ctx.gameManager.get();
+    const bool bonus = inBonusScene();
+    const bool duel = ctx.constance.IS_MODE_PVP;
+    SavedWallet wallet(e);
+
+    // Base reward. The bonus scene takes back what its own hits paid and pays a
+    // flat amount over the earnings of the level that led to it.
+    if (bonus) {
+        coinGet = addCoins(ctx.constance.COIN_GET_IN_LEVEL, kBonusSceneFlat);
+        wallet.add(subCoins(kBonusSceneFlat, gm->CoinGetInBonusLevel));
+    } else {
+        coinGet = ctx.constance.COIN_GET_IN_LEVEL;
+    }
+    if (coinGet == 0) {
+        coinGet = 50 * static_cast<int64_t>(prefs.getInt("level", 0)) + 50;
+        wallet.add(coinGet);
+    }
+
+    // Pays the base nine more times, so the level earns ten times it in all.
+    auto tenfold = [&] {
+        wallet.add(mulCoins(coinGet, kTenfold - 1));
+        coinGet = mulCoins(coinGet, kTenfold);
+    };
+    // The base is raised to the best one so far plus `raise`; the extra is paid.
+    auto raiseTo = [&](int64_t raised) {
+        wallet.add(subCoins(raised, coinGet));
+        coinGet = raised;
+    };
+
+    if (isWin) {
+        prefs.setInt("CountLoseGame", 0);
+        prefs.setInt("CountVideoAdsPlayer", 0);
+        if (!duel) {
+            if (prefs.getInt("level", 0) != 0) {
+                if (const auto raised = raisedReward(prefs, coinGet, kWinRaise)) raiseTo(*raised);
+            }
+            prefs.setFloat(kMaxCoinKey, static_cast<float>(coinGet));
+        }
+        tenfold();
+        if (duel) {
+            const int score = incrementSaved(prefs, "ScorePVP_Player", 0);
+            const int rank = prefs.getInt("RankPVP_Player", 130);
+            if (score >= 1 && score % kPvpRankStep == 0 && rank > kPvpBestRank) prefs.setInt("RankPVP_Player", rank - 1);
+        } else {
+            showEarned(coinGet);
+            const int level = prefs.getInt("level", 0);
+            if (gm != nullptr) {
+                // The level advances whatever happens to the strip icons.
+                try {
+                    gm->LoadIconMapLevel(level);
+                } catch (const std::exception& ex) {
+                    e.log().error(std::string("result screen: level icons failed: ") + ex.what());
+                }
+            }
+            prefs.setInt("level", nextCount(level));
+        }
+    } else if (!duel) {
+        incrementSaved(prefs, "CountLoseGame", 0);
+        const auto raised =
+            prefs.getInt("level", 0) != 0 ? raisedReward(prefs, coinGet, kLossRaise) : std::optional<int64_t>();
+        if (raised) {
+            raiseTo(*raised);
+            prefs.setFloat(kMaxCoinKey, static_cast<float>(coinGet));
+            tenfold();
+        } else {
+            // Not raised: only what the hits already paid, no tenfold.
+            prefs.setFloat(kMaxCoinKey, static_cast<float>(coinGet));
+        }
+        // The bonus level moves the game on, won or lost.
+        if (bonus) incrementSaved(prefs, "level", 0);
+    }
+    showEarned(coinGet);
+
+    reaimRecruitPrices(e, settlementPriceTarget(coinGet, prefs.getInt("level", 0)), wallet.value());
+
+    if (duel) {
+        ctx.constance.IS_MODE_PVP = false;
+        sendGameEvent(e, isWin ? "Win_Mode_PVP" : "Lose_Mode_PVP");
+    } else {
+        const int64_t shownLevel = static_cast<int64_t>(prefs.getInt("level", 0)) + 1;
+        sendGameEvent(e, (isWin ? "Level_Win_" : "Level_Lose_") + std::to_string(shownLevel));
+    }
+}
+
+}  // namespace game
