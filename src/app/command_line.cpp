@@ -32,6 +32,8 @@ struct RawArguments {
     std::string screenshot;
     CLI::Option* levelOption = nullptr;
     CLI::Option* screenshotOption = nullptr;
+    int autoplay = 0;
+    CLI::Option* autoplayOption = nullptr;
     std::string prefsType;
     std::string prefsValue;
     CLI::Option* framesOption = nullptr;
@@ -52,6 +54,9 @@ void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
     raw.levelOption = cli.add_option("--level", raw.level, "start at this displayed level (1 = the first)")
                           ->check(CLI::PositiveNumber);
     cli.add_flag("--no-ads", options.noAds, "grant the rewards of videos that allow it without a video");
+    raw.autoplayOption = cli.add_option("--autoplay", raw.autoplay, "a bot plays this many levels headless and reports")
+                             ->check(CLI::PositiveNumber);
+    raw.autoplayOption->excludes(raw.scriptOption);
     raw.screenshotOption =
         cli.add_option("--screenshot", raw.screenshot, "draw the game, save the last of --frames frames as PNG, exit");
 
@@ -79,6 +84,9 @@ ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
     if (raw.scriptOption->count() > 0) {
         options.mode = RunMode::Script;
         options.script = raw.script;
+    } else if (raw.autoplayOption->count() > 0) {
+        options.mode = RunMode::Autoplay;
+        options.autoplayLevels = raw.autoplay;
     } else if (raw.headless) {
         options.mode = RunMode::Headless;
     }

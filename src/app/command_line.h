@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class RunMode { Windowed, Headless, Script, Prefs };
+enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay };
 
 enum class PrefsAction { List, Get, Set };
 
@@ -31,6 +31,7 @@ struct AppOptions {
     std::optional<int> level;  // --level N: start at displayed level N (a HackLevel in the first scene)
     bool noAds = false;        // --no-ads: rewarded-video gates with a no-ads shortcut grant at once
     std::filesystem::path screenshot;  // --screenshot FILE.png: render, save the last frame, exit
+    int autoplayLevels = 0;            // --autoplay N: a bot plays N levels headless
 };
 
 // Either options to run with, or what to print and the exit code: the help text on

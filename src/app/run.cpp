@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/autoplay/autoplay_bot.h"
 #include "app/data_folder.h"
 #include "app/prefs_command.h"
 #include "app/script/script_parser.h"
@@ -74,6 +75,22 @@ int runScript(const AppOptions& options, const std::filesystem::path& dataDir, e
     return saved ? 0 : 1;
 }
 
+int runAutoplay(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log) {
+    log.setEchoToStderr(false);  // the report goes to stdout; the log stays in its file
+    Session session(options, dataDir, log);
+    session.start();
+    session.engine().runFrame();
+    autoplay::AutoplayBot bot(session.engine(), std::cout);
+    const int code = bot.play(options.autoplayLevels);
+    const bool saved = session.finish();
+    if (log.errorCount() > 0) {
+        std::cout << "autoplay: the log has " << log.errorCount() << " error lines; see "
+                  << (dataDir / "mergefront.log").string() << '\n';
+        return 1;
+    }
+    return saved ? code : 1;
+}
+
 }  // namespace
 
 int runApp(const AppOptions& options, const WindowRunner& window) {
@@ -92,6 +109,8 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
             return runPrefsCommand(options, dataDir, log);
         case RunMode::Script:
             return runScript(options, dataDir, log);
+        case RunMode::Autoplay:
+            return runAutoplay(options, dataDir, log);
         case RunMode::Headless:
             if (!options.screenshot.empty()) return runWindowed(options, dataDir, log, window);
             return runHeadless(options, dataDir, log);

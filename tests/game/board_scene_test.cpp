@@ -208,6 +208,24 @@ TEST_F(BoardTest, TheOfferAppearsOnceAHeroReachesLevelIndexThree) {
     engine->runFrame();
     for (const auto& offer : gm().listPlayerOffer) EXPECT_TRUE(offer->activeInHierarchy());
     EXPECT_EQ(prefs().getInt("indexLevelOffer"), 3);
+
+    // Close the unlock panel, then tap the melee offer beside the board.
+    press("PressClose");
+    eng::ObjectRef tapped;
+    engine->forEachObject([&](eng::SceneObject& o) {
+        if (!tapped && o.compareTag("PlayerOffer") && o.isDescendantOf(*gm().listPlayerOffer[0].get())) tapped = o.ref();
+    }, false);
+    ASSERT_TRUE(tapped);
+    engine->pointer().feedDown(screenOf(tapped->position()));
+    engine->pointer().feedUp(screenOf(tapped->position()));
+    engine->runFrame();
+    EXPECT_TRUE(gm().IndexLvPlayerOffer_Panel->activeInHierarchy());
+    EXPECT_EQ(text("CountVideo_Txt"), "(0/2)");
+
+    // While the offer panel is open the board ignores the pointer.
+    const std::string before = boardText();
+    dragCell(2, 0, 2, 1);
+    EXPECT_EQ(boardText(), before);
 }
 
 }  // namespace

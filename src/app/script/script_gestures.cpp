@@ -74,6 +74,9 @@ std::optional<std::string> PointerGestures::drag(const std::vector<Cell>& path, 
         pointer.feedMove(screen);
         engine_.runFrame();
     }
+    // A finger rests a moment on its target before it lifts, as a person's does, so
+    // the board has seen the hero arrive over the last cell.
+    engine_.runFrames(kSettleFrames);
     pointer.feedUp(moves.empty() ? down : moves.back());
     engine_.runFrame();
     return std::nullopt;

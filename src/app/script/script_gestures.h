@@ -17,6 +17,7 @@ class PointerGestures {
 public:
     static constexpr int kDragFrames = 10;        // drag-cell: frames from one cell to the other
     static constexpr int kLineFramesPerCell = 4;  // line-cells: frames per step to the next cell
+    static constexpr int kSettleFrames = 3;       // frames held still over the last cell before release
     // Units stand this high over their cell (the sandbox and the game alike); drags
     // grab them there.
     static constexpr float kUnitHeight = 0.77f;
@@ -29,7 +30,7 @@ public:
     // Down and up at the point's screen position, in one frame.
     std::optional<std::string> tap(const glm::vec3& world);
     // Down over the first cell, moving through the others `framesPerStep` frames
-    // each, up over the last cell, then one more frame.
+    // each, held over the last cell for kSettleFrames, up, then one more frame.
     std::optional<std::string> drag(const std::vector<Cell>& path, int framesPerStep);
 
 private:

@@ -1,11 +1,126 @@
+// Starting a fight and ending it: the Fight button, the battle-end and freeze check
+// every frame, and the result panel 3.5 s after the result.
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/core/engine.h"
+#include "engine/settings/settings_store.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
+#include "game/battle/battle_rules.h"
+#include "game/battle/player_controller.h"
+#include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
 
 namespace game {
 
-// Placeholders until the fight flow lands.
-void GameManager::PressFight() {}
-void GameManager::update() {}
-void GameManager::waitShowWinGame() {}
+namespace {
+
+void setActive(const eng::ObjectRef& ref, bool active) {
+    if (eng::SceneObject* o = ref.get()) o->setActive(active);
+}
+
+void setAll(const std::vector<eng::ObjectRef>& refs, bool active) {
+    for (const eng::ObjectRef& r : refs) setActive(r, active);
+}
+
+eng::ObjectRef entry(const std::vector<eng::ObjectRef>& list, size_t i) {
+    return i < list.size() ? list[i] : eng::ObjectRef();
+}
+
+void triggerWin(const std::vector<eng::ObjectRef>& units) {
+    for (const eng::ObjectRef& u : units) {
+        const auto* pc = u ? u->getComponent<PlayerController>() : nullptr;
+        if (eng::Animator* a = pc != nullptr ? pc->animator.get() : nullptr) a->setTrigger("TriggerWin");
+    }
+}
+
+}  // namespace
+
+void GameManager::PressFight() {
+    playClick(engine());
+    eng::SettingsStore& p = prefs();
+    const int level = p.getInt("level", 0);
+    const bool duel = ctx().constance.IS_MODE_PVP;
+    if (musicStopsAtFight(level)) {
+        if (BGMusic* music = ctx().bgMusic.get()) music->Stop_BGMusic();
+    }
+
+    bool start = true;
+    if (level == 2) {
+        if (p.getInt("TutorialSkill", 0) == 0 && TutorialSkillRobot_Panel) {
+            // The player starts this fight with the robot skill.
+            setActive(TutorialSkillRobot_Panel, true);
+            setActive(HandSkillRobot, true);
+            p.setInt("TutorialSkill", 1);
+            start = false;
+        } else {
+            setActive(TutorialSkillRobot_Panel, false);
+            setActive(HandSkillRobot, false);
+        }
+    } else {
+        if (!isBonusLevel && !duel) {
+            const int videos = p.getInt("CountVideoAdsPlayer", 0);
+            const int losses = p.getInt("CountLoseGame", 0);
+            if (const std::optional<int> bossLevel = bossLevelAtFight(level, videos, losses)) ReloadInfoBoss(*bossLevel);
+        }
+        setActive(TutorialSkillRobot_Panel, false);
+        setActive(HandSkillRobot, false);
+    }
+    if (start || duel) startFight();
+
+    if (p.getInt("Tutorial", 0) == 0 && p.getInt("StepTutorial", 0) == 1) {
+        setActive(entry(listStepTutorial1, 2), false);
+        p.setInt("StepTutorial", 2);
+    }
+    for (const eng::ObjectRef& hero : listAllPlayer) {
+        eng::SceneObject* h = hero.get();
+        if (h == nullptr) continue;
+        h->setRotation(glm::quat(1, 0, 0, 0));
+        const auto* pc = h->getComponent<PlayerController>();
+        if (eng::TextMesh* label = pc != nullptr ? pc->LinkPlayer_Txt.get() : nullptr) {
+            label->object().setLocalEulerAngles({11.2f, 0.0f, 0.0f});
+        }
+    }
+    if (level >= 2) setAll(listSkillBtn, true);
+    setAll(listObjectButton, false);
+    setAll(listPlayerOffer, false);
+}
+
 void GameManager::startFight() { isStartFight = true; }
+
+void GameManager::update() {
+    if (isLoseGame || isWinGame) return;
+    // Losing comes first: both sides gone in the same frame is a loss.
+    if (listAllPlayer.empty() || listAllEnemy.empty()) {
+        const bool lost = listAllPlayer.empty();
+        (lost ? isLoseGame : isWinGame) = true;
+        triggerWin(lost ? listAllEnemy : listAllPlayer);
+        for (const eng::ObjectRef& b : {BtnSkillRobot, BtnSkillMayBay, BtnSkillDongBang}) setActive(b, false);
+        if (!lost) setActive(Confetti_WinGame, true);
+        waitShowWinGame();
+    }
+    if (IsDongBangAllEnemy) {
+        timerDongBang += static_cast<float>(engine().time().deltaTime());
+        if (timerDongBang >= timerDongBangMax) {
+            IsDongBangAllEnemy = false;
+            timerDongBang = 0.0f;
+            eng::SceneObject* b = BtnSkillDongBang.get();
+            if (auto* button = b != nullptr ? b->getComponent<eng::UiButton>() : nullptr) button->interactable = true;
+        }
+    }
+}
+
+void GameManager::waitShowWinGame() {
+    playSound(engine(), isLoseGame ? &SoundManager::LoseGameSound : &SoundManager::WinGameSound);
+    runAfter(3.5, [this] {
+        const int level = prefs().getInt("level", 0);
+        switch (resultPanelFor(isLoseGame, isBonusLevel, ctx().constance.IS_MODE_PVP, level)) {
+            case ResultPanel::Lose: setActive(LoseGamePanel, true); break;
+            case ResultPanel::BonusLevel: setActive(BonusLevelPanel, true); break;
+            case ResultPanel::Win: setActive(WinGamePanel, true); break;
+        }
+    });
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -60,15 +61,50 @@ public:
     eng::ObjectRef RightHandAttack;  // the object carrying a hero's attack volume
     bool isReload = false;
     eng::ObjectRef nearPlayer;
+    eng::ObjectRef DongBangPlayer;  // the freeze effect attached while frozen
     bool isFinish = false;
     bool isCollisionPlayer = false;
+
+    static constexpr float MaxTimerArcher = 1.5f;  // seconds between shooting pulses
+    static constexpr float MaxTimerDie = 5.0f;     // a boss's finishing phase
 
     // Level set-up of a freshly spawned unit (board/load_player.cpp).
     void LoadPlayer();
 
-    // Board-time overlap rules (board/player_board_rules.cpp). The first step of an
-    // overlap counts as "overlapping" too, so Enter and Stay run the same rule.
-    void onTriggerEnter(eng::Collider& other) override { onTriggerStay(other); }
+    // Fight behaviour (battle/unit_combat.cpp): the on-start set-up and, while a
+    // fight runs, death check, freeze, health bar, targeting, shooting pulses and
+    // the melee approach.
+    void start() override;
+    void update() override;
+    // The closest living unit of the list (ties go to the earlier entry), or empty.
+    eng::ObjectRef GetClosestEnemy(const std::vector<eng::ObjectRef>& enemies) const;
+
+    // Hit effects, each hidden again by its own timer (battle/melee_hit.cpp).
+    void hitDamage();
+    void hitChuong();
+    void hitMagic();
+    // Writes "<gift>$" in GiftCoin_Txt, turned to (0, 0, 0), and shows it if asked.
+    void showGiftCoin(float gift, bool visible);
+    // Hides GiftCoin_Txt 1 s later.
+    void waitHideGiftCoin() { hideGiftCoinAfter(1.0); }
+    // Hides GiftCoin_Txt after this many seconds, on this unit's own clock, so the
+    // hide outlives whatever asked for it.
+    void hideGiftCoinAfter(double seconds);
+    // Removes the unit's box collider 2 s later.
+    void waitdestroyBoxCollider();
+
+    // Animation events (battle/unit_events.cpp).
+    void ArcherShooter();
+    void MagicShooter();
+    void ArcherIdle();
+    void DoBossPlayAttack();
+    void DoBossStopAttack();
+    bool onAnimationEvent(std::string_view name) override;
+
+    // A melee hit when a weapon volume starts to overlap a body (battle/melee_hit.cpp),
+    // then the board rule: the first step of an overlap counts as "overlapping" too,
+    // so Enter and Stay run the same board rule.
+    void onTriggerEnter(eng::Collider& other) override;
     void onContactEnter(eng::Collider& other) override { onContactStay(other); }
     void onTriggerStay(eng::Collider& other) override;
     void onTriggerExit(eng::Collider& other) override;
@@ -83,6 +119,24 @@ public:
 private:
     GameManager* gameManager() const;
     void wakeBody();
+
+    // Fight steps (battle/unit_combat.cpp).
+    bool sidesWithEnemies() const { return isEnemy || isBoxCoin; }
+    void armWeapons();
+    bool checkDeath(GameManager& gm);
+    bool updateFreeze(GameManager& gm);
+    void shootingPulse(const char* flag);
+    void meleeApproach();
+    void turnBarUpright() const;
+    void die(GameManager& gm);
+    void meleeHit(eng::Collider& other);
+    void launch(bool magic);
+
+    float timerArcher_ = 0.0f;
+    bool isAttackArcherFirst_ = true;
+    float timerDie_ = 0.0f;
+    bool isPlaySoundDie_ = false;
+    bool freezeEffectMissingLogged_ = false;
 };
 
 }  // namespace game

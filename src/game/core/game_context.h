@@ -34,6 +34,7 @@ struct GameContext {
     eng::ComponentRef<IndexLvPlayerOfferPanel> offerPanel;
 
     const Tuning* tuning = nullptr;  // the data tables from assets/
+    int ResultDoKhoPvP = 0;          // the duel's difficulty draw, carried into the duel load
 
     // Switches of this run, set from the command line.
     bool noAds = false;                // the scene switch IsNoAds of every game scene

@@ -214,8 +214,27 @@ public:
     void waitShowWinGame();
     void startFight();
 
-    // Skills: filled in by the skills work.
+    // Battle skills (battle/skills/): the three buttons' state, the presses paid by a
+    // free token, the no-ads switch or a video, and their rewards.
     void UpdateStatusSkill();
+    void PressRobotSkill();
+    void PressMayBaySkill();
+    void PressDongBangSkill();
+    void RewardSkillRobot_VideoAds();
+    void RewardSkillMayBay_VideoAds();
+    void RewardSkillDongBang_VideoAds();
+    eng::ObjectRef effXuatHienRobot;  // the robot's landing effect now shown
+
+    // Duel mode (levels/duel_*.cpp)
+    void PressPVP();
+    void PressUnlockPVP_VideoAds();
+    void RewardUnlockPVP_VideoAds();
+    void LoadMapPVPGame();
+
+    // Bonus scene (levels/bonus_level.cpp): the preset line-up replacing the saved
+    // board, and the boss drawn from listBoss.
+    void LoadBonusLineUp();
+    void CreateBonusBoss();
 
     GameContext& ctx() const;
     eng::SettingsStore& prefs() const;

@@ -67,12 +67,15 @@ void GameManager::start() {
     }
     readUnlockedLists();
     readSavedBoard();
-    // The bonus scene replaces the board with its own line-up (the bonus work).
+    if (isBonusLevel) LoadBonusLineUp();
     CreateGrid();
 
-    if (!isBonusLevel) {
+    if (isBonusLevel) {
+        CreateBonusBoss();
+    } else {
         showDuelEntryState();
         if (ctx().constance.IS_MODE_PVP) {
+            LoadMapPVPGame();
             setActive(ObjectProccessLevel, false);
         } else {
             LoadMapLevel();
@@ -186,7 +189,5 @@ void GameManager::showEnvironment() {
     if (eng::UiImage* img = NextMapImg.get()) img->sprite = sprite(e < 4 ? e + 1 : 0);
 }
 
-// The skill buttons arrive with the skills work; until then they stay as built.
-void GameManager::UpdateStatusSkill() {}
 
 }  // namespace game

@@ -37,6 +37,9 @@ void KimSpinControl::update() {
 }
 
 void KimSpinControl::onTrigger2DEnter(eng::UiTrigger2D& other) {
+    // A frozen needle keeps the multiplier it was stopped on, even when the last
+    // turn before the stop reaches the next sector's volume a frame later.
+    if (isStop) return;
     const eng::SceneObject& sector = other.object();
     if (sector.name().find("Piece Holder") == std::string::npos) return;
     const eng::SceneObject* label = sector.childCount() > 0 ? sector.child(0).get() : nullptr;

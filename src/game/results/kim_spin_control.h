@@ -14,7 +14,8 @@ namespace game {
 
 // The needle of the win-screen multiplier wheel. It turns by a fixed step every
 // frame until stopped, and takes the multiplier of each wheel sector ("Piece
-// Holder" objects whose first child reads "X<n>") its trigger volume enters.
+// Holder" objects whose first child reads "X<n>") its trigger volume enters
+// while it turns; a stopped needle keeps its value.
 class KimSpinControl : public eng::Cloneable<KimSpinControl> {
 public:
     static constexpr float kStepDegrees = -8.2f;  // per frame, not scaled by frame time

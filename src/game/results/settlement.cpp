@@ -93,7 +93,8 @@ void WinLoseGame::settle() {
         if (duel) {
             const int score = incrementSaved(prefs, "ScorePVP_Player", 0);
             const int rank = prefs.getInt("RankPVP_Player", 130);
-            if (score >= 1 && score % kPvpRankStep == 0 && rank > kPvpBestRank) prefs.setInt("RankPVP_Player", rank - 1);
+            if (score >= 1 && score % kPvpRankStep == 0 && rank > kPvpBestRank)
+                prefs.setInt("RankPVP_Player", rank - 1);
         } else {
             showEarned(coinGet);
             const int level = prefs.getInt("level", 0);

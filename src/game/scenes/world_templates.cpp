@@ -3,8 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/battle/player_controller.h"
+#include "game/battle/projectiles/projectile.h"
 #include "game/board/item_grid_control.h"
 
 namespace game {
@@ -61,7 +63,56 @@ eng::ComponentRef<eng::TextMesh> label(eng::Engine& engine, const char* name, en
     return t.refAs<eng::TextMesh>();
 }
 
+// A trigger box on a child of the hero, the shape of one of its attack volumes.
+eng::ObjectRef attackVolume(eng::Engine& engine, const char* name, eng::ObjectRef hero, glm::vec3 at, glm::vec3 size) {
+    eng::ObjectRef o = engine.createObject(name, hero);
+    o->setLocalPosition(at);
+    auto& box = o->addComponent<eng::BoxCollider>();
+    box.isTrigger = true;
+    box.size = size;
+    return o;
+}
+
+// A melee hero carries two attack volumes, both swung forward into the target and
+// back by the "Attack" clip, so each swing leaves the victim's body and enters it
+// again: the weapon (switched on at Fight; on the board it would reach into the next
+// cell) and the hero's own right-hand blow, which only heroes switch on. Enemies
+// copied from these templates fight with the weapon alone.
+void addMeleeVolumes(eng::Engine& engine, eng::ObjectRef hero, PlayerController& pc) {
+    pc.currentWeapon = attackVolume(engine, "Weapon", hero, kWeaponRest, {0.12f, 0.4f, 0.3f});
+    auto& blade = pc.currentWeapon->addComponent<eng::MeshRenderer>();
+    blade.mesh = "box";
+    blade.size = {0.05f, 0.42f, 0.05f};
+    blade.color = {0.82f, 0.84f, 0.9f, 1.0f};
+    pc.currentWeapon->setActive(false);  // drawn at Fight
+
+    pc.RightHandAttack = attackVolume(engine, "RightHandAttack", hero, kRightHandRest, {0.15f, 0.3f, 0.25f});
+    pc.RightHandAttack->setTag("Player");  // a hero's own volume, on at Fight
+    pc.RightHandAttack->setActive(false);
+}
+
 }  // namespace
+
+eng::ObjectRef buildProjectileTemplate(eng::Engine& engine, TYPE_PLAYER kind) {
+    const bool bolt = kind == TYPE_PLAYER::ATK_PHEP;
+    eng::ObjectRef shot = engine.createTemplate(bolt ? "MagicBolt" : "Chuong");
+    auto& volume = shot->addComponent<eng::SphereCollider>();
+    volume.isTrigger = true;
+    // The bolt waits 1.7 above its target's centre, so its reach has to come down to
+    // the target's body; the palm blast flies into the body itself.
+    volume.radius = bolt ? kBoltReach : 0.22f;
+    shot->addComponent<eng::Body>().isKinematic = true;
+    if (bolt) {
+        shot->addComponent<MagicHero>();
+    } else {
+        shot->addComponent<ControlChuong>();
+    }
+    auto& look = shot->addComponent<eng::MeshRenderer>();
+    look.mesh = "sphere";
+    look.size = glm::vec3(bolt ? 0.34f : 0.28f);
+    look.color = bolt ? glm::vec4{0.72f, 0.45f, 1.0f, 0.95f} : glm::vec4{1.0f, 0.62f, 0.2f, 0.95f};
+    return shot;
+}
 
 const char* heroMesh(TYPE_PLAYER kind) {
     switch (kind) {
@@ -77,8 +128,9 @@ eng::ObjectRef buildCellTemplate(eng::Engine& engine) {
     cell->setTag("Grid");
     auto& volume = cell->addComponent<eng::BoxCollider>();
     volume.isTrigger = true;
-    volume.size = {0.18f, 1.0f, 0.30f};
-    volume.center = {0.0f, 0.5f, 0.0f};
+    // Low enough that a pick aimed at a hero's body meets the hero before the cell.
+    volume.size = {0.18f, 0.5f, 0.30f};
+    volume.center = {0.0f, 0.25f, 0.0f};
     cell->addComponent<eng::Body>().isKinematic = true;
     auto& grid = cell->addComponent<ItemGridControl>();
 
@@ -101,6 +153,7 @@ eng::ObjectRef buildCellTemplate(eng::Engine& engine) {
 
 std::vector<eng::ObjectRef> buildHeroTemplates(eng::Engine& engine, TYPE_PLAYER kind, const HeroKindTuning& tuning) {
     std::vector<eng::ObjectRef> out;
+    const eng::ObjectRef projectile = kind == TYPE_PLAYER::ATK_NEAR ? eng::ObjectRef() : buildProjectileTemplate(engine, kind);
     for (int level = 0; level < 10; ++level) {
         eng::ObjectRef hero = engine.createTemplate(templateName(kind) + std::to_string(level));
         hero->setTag("Player");
@@ -138,16 +191,13 @@ std::vector<eng::ObjectRef> buildHeroTemplates(eng::Engine& engine, TYPE_PLAYER 
         merge.size = {0.9f, 0.9f, 0.9f};
         merge.color = {1.0f, 0.9f, 0.4f, 0.8f};
 
-        // Melee heroes swing a weapon volume; ranged heroes shoot from a muzzle.
-        eng::ObjectRef weapon = engine.createObject(kind == TYPE_PLAYER::ATK_NEAR ? "Weapon" : "Muzzle", hero);
-        weapon->setLocalPosition({0.0f, 0.1f, 0.35f});
-        pc.currentWeapon = weapon;
         if (kind == TYPE_PLAYER::ATK_NEAR) {
-            auto& blade = weapon->addComponent<eng::BoxCollider>();
-            blade.isTrigger = true;
-            blade.size = {0.2f, 0.5f, 0.3f};
-            pc.RightHandAttack = weapon;
-            weapon->setActive(false);  // on during the fight only
+            addMeleeVolumes(engine, hero, pc);
+        } else {
+            // Ranged heroes shoot from a muzzle in front of the chest.
+            pc.currentWeapon = engine.createObject("Muzzle", hero);
+            pc.currentWeapon->setLocalPosition({0.0f, 0.1f, 0.35f});
+            pc.MuiTen = projectile;
         }
         for (auto [name, field] : {std::pair{"HitDamage", &pc.hitDamageEffect}, std::pair{"HitChuong", &pc.hitChuongEffect},
                                    std::pair{"HitMagic", &pc.hitMagicEffect}}) {

@@ -10,6 +10,8 @@
 #include "game/board/unlock_hero_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/levels/bonus_offer_panel.h"
+#include "game/results/win_lose_instance.h"
 #include "game/services/ads_manager.h"
 
 namespace game {
@@ -63,13 +65,13 @@ constexpr std::array<RewardOperation, kPurposeCount> kRewardTable = {
     rewardGetNear,          // GET_NEAR
     rewardGetFar,           // GET_FAR
     rewardGetPhep,          // GET_PHEP
-    nullptr,                // CLAMP_MUL
+    rewardClampMul,         // CLAMP_MUL
     nullptr,                // SPIN_LUCKY
     nullptr,                // SKILL_ROBOT
     nullptr,                // SKILL_MAYBAY
     nullptr,                // SKILL_DONGBANG
     nullptr,                // DAILY
-    nullptr,                // BONUS_LEVEL
+    rewardBonusLevel,       // BONUS_LEVEL
     rewardClampOffer,       // CLAMP_OFFER
     rewardUnlockHeroCoins,  // GET_COIN_FROM_UNLOCK_HERO
     nullptr,                // UNLOCK_PVP

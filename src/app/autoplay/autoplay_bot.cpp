@@ -1,0 +1,178 @@
+#include "app/autoplay/autoplay_bot.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/log/log.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
+
+namespace app::autoplay {
+
+namespace {
+
+constexpr int kFramesPerFightCheck = 30;
+constexpr double kBoardPhaseLimit = 120.0;  // game seconds of recruiting and merging at most
+
+std::string oneDecimal(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+}  // namespace
+
+bool AutoplayBot::active(const std::string& name) const {
+    eng::ObjectRef o = engine_.find(name);
+    return o && o->activeInHierarchy();
+}
+
+bool AutoplayBot::press(const std::string& name) {
+    eng::ObjectRef o = engine_.find(name);
+    if (!o || !engine_.ui().click(*o.get())) return false;
+    engine_.runFrame();
+    return true;
+}
+
+std::string AutoplayBot::text(const std::string& name) const {
+    eng::ObjectRef o = engine_.find(name);
+    const auto* t = o ? o->getComponent<eng::UiText>() : nullptr;
+    return t != nullptr ? t->text : "";
+}
+
+void AutoplayBot::drag(std::pair<int, int> from, std::pair<int, int> to) {
+    gestures_.drag({{from.first, from.second}, {to.first, to.second}}, script::PointerGestures::kDragFrames);
+    engine_.runFrames(2);
+}
+
+void AutoplayBot::fail(const std::string& why) {
+    if (failure_.empty()) failure_ = why;
+}
+
+bool AutoplayBot::dismissPanels() {
+    // The unlock panel, the hero offer and the new-environment panel: closing them
+    // declines their videos.
+    return press("PressClose");
+}
+
+bool AutoplayBot::followTutorial(const BoardView& board) {
+    if (active("Tutorial1_BuyArcher")) return press("PressCreatePlayerFar");
+    if (active("Tutorial1_DragWarrior")) {
+        for (const SeenHero& h : board.heroes) {
+            if (h.kind == "Near" && h.level == 0 && !(h.column == 2 && h.row == 2)) {
+                drag({h.column, h.row}, {2, 2});
+                return true;
+            }
+        }
+        return false;
+    }
+    if (active("Tutorial2_BuyWarrior")) return press("PressCreatePlayerNear");
+    return false;
+}
+
+bool AutoplayBot::mergeOnce(const BoardView& board) {
+    const auto pair = board.mergePair();
+    if (!pair) return false;
+    drag({pair->second.column, pair->second.row}, {pair->first.column, pair->first.row});
+    return true;
+}
+
+bool AutoplayBot::recruitOnce(const BoardView& board) {
+    if (board.freeCells.empty()) return false;
+    // Warriors hold the front; archers and mages shoot from behind them.
+    const int near = board.count("Near"), far = board.count("Far"), phep = board.count("Phep");
+    std::vector<std::pair<const char*, const char*>> wanted;  // (button, its price text)
+    if (near <= far + phep) wanted.push_back({"PressCreatePlayerNear", "CoinBuyNear_Txt"});
+    if (far <= phep) wanted.push_back({"PressCreatePlayerFar", "CoinBuyFar_Txt"});
+    wanted.push_back({"PressCreatePhep", "CoinBuyPhep_Txt"});
+    wanted.push_back({"PressCreatePlayerFar", "CoinBuyFar_Txt"});
+    wanted.push_back({"PressCreatePlayerNear", "CoinBuyNear_Txt"});
+    for (const auto& [button, price] : wanted) {
+        // A shown price means the coins suffice; a video icon instead means a video.
+        if (active(button) && active(price)) return press(button);
+    }
+    return false;
+}
+
+bool AutoplayBot::playOneLevel(LevelResult& result) {
+    result.level = text("Level_Txt");
+    const double boardStart = engine_.time().time();
+    // Board phase: tidy up, recruit and merge until nothing more can be done (or,
+    // should a gesture keep failing, until the board phase has lasted long enough).
+    for (;;) {
+        if (active("WinGamePanel") || active("LoseGamePanel")) break;  // an empty line-up ends at once
+        const double spent = engine_.time().time() - boardStart;
+        if (dismissPanels()) continue;
+        if (!active("PressFight")) {
+            if (spent > kBoardPhaseLimit) {
+                fail("no Fight button within " + oneDecimal(kBoardPhaseLimit) + " s on " + result.level);
+                return false;
+            }
+            engine_.runFrame();
+            continue;
+        }
+        if (spent > kBoardPhaseLimit) break;
+        const BoardView board = readBoard(engine_);
+        if (followTutorial(board) || mergeOnce(board) || recruitOnce(board)) continue;
+        break;
+    }
+    const BoardView before = readBoard(engine_);
+    result.heroes = static_cast<int>(before.heroes.size());
+    result.bestLevel = before.bestLevel();
+    press("PressFight");
+
+    const double fightStart = engine_.time().time();
+    while (!active("WinGamePanel") && !active("LoseGamePanel")) {
+        if (active("BonusLevelPanel")) {
+            result.won = true;
+            result.fightSeconds = engine_.time().time() - fightStart;
+            press("PressSkip");
+            continue;
+        }
+        if (engine_.time().time() - fightStart > kResultTimeout) {
+            fail("no result within " + oneDecimal(kResultTimeout) + " s of game time on " + result.level);
+            return false;
+        }
+        engine_.runFrames(kFramesPerFightCheck);
+    }
+    if (result.fightSeconds == 0.0) result.fightSeconds = engine_.time().time() - fightStart;
+    result.won = result.won || active("WinGamePanel");
+    const uint64_t loads = engine_.sceneLoadCount();
+    if (!press("PressReplay")) {
+        fail("the result panel has no continue button on " + result.level);
+        return false;
+    }
+    for (int i = 0; i < 600 && engine_.sceneLoadCount() == loads; ++i) engine_.runFrame();
+    engine_.runFrames(2);
+    return true;
+}
+
+int AutoplayBot::play(int levels) {
+    const auto realStart = std::chrono::steady_clock::now();
+    const double gameStart = engine_.time().time();
+    int won = 0, lost = 0;
+    for (int i = 0; i < levels; ++i) {
+        LevelResult result;
+        if (!playOneLevel(result)) break;
+        (result.won ? won : lost)++;
+        std::string caption = result.level;
+        for (char& c : caption) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        out_ << caption << ": " << (result.won ? "won" : "lost") << " in " << oneDecimal(result.fightSeconds)
+             << " s, coins " << text("Coin_Txt") << ", board " << result.heroes << " heroes, best level "
+             << result.bestLevel + 1 << '\n';
+        out_.flush();
+        if (engine_.log().errorCount() > 0) fail("the log has an error line");
+        if (!failure_.empty()) break;
+    }
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+    out_ << "autoplay: " << won + lost << " levels, " << won << " won, " << lost << " lost, now at "
+         << text("Level_Txt") << ", coins " << text("Coin_Txt") << ", " << oneDecimal(engine_.time().time() - gameStart)
+         << " s of game time in " << oneDecimal(real) << " s\n";
+    if (!failure_.empty()) {
+        out_ << "autoplay failed: " << failure_ << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "app/autoplay/board_view.h"
+#include "app/script/script_gestures.h"
+#include "engine/core/engine.h"
+
+namespace app::autoplay {
+
+// A bot that plays levels headless the way a player would: through the pointer and
+// the buttons, reading only what the scene shows. It recruits what it can afford,
+// merges identical heroes, presses Fight, and continues; it declines every video.
+class AutoplayBot {
+public:
+    static constexpr double kResultTimeout = 300.0;  // game seconds from Fight to a result
+
+    AutoplayBot(eng::Engine& engine, std::ostream& out) : engine_(engine), out_(out), gestures_(engine) {}
+
+    // Plays this many levels and prints one line each and a summary. Returns the
+    // exit code: 0, or 1 when the game misbehaved (no result in time, an error in the log).
+    int play(int levels);
+
+private:
+    struct LevelResult {
+        std::string level;  // the level caption when it started
+        bool won = false;
+        double fightSeconds = 0.0;
+        int heroes = 0;
+        int bestLevel = -1;
+    };
+
+    bool playOneLevel(LevelResult& result);
+    // Dismisses panels that offer only videos or information; true when it pressed something.
+    bool dismissPanels();
+    bool followTutorial(const BoardView& board);
+    bool mergeOnce(const BoardView& board);
+    bool recruitOnce(const BoardView& board);
+    bool press(const std::string& name);
+    bool active(const std::string& name) const;
+    void drag(std::pair<int, int> from, std::pair<int, int> to);
+    std::string text(const std::string& name) const;
+    void fail(const std::string& why);
+
+    eng::Engine& engine_;
+    std::ostream& out_;
+    script::PointerGestures gestures_;
+    std::string failure_;
+};
+
+}  // namespace app::autoplay

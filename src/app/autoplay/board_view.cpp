@@ -1,0 +1,85 @@
+#include "app/autoplay/board_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace app::autoplay {
+
+namespace {
+
+constexpr float kCellSpacing = 1.1f;
+
+std::optional<SeenHero> parseHeroName(const std::string& name) {
+    for (const char* kind : {"Near", "Far", "Phep"}) {
+        const std::string prefix = std::string("Player") + kind + "_";
+        if (name.rfind(prefix, 0) != 0) continue;
+        int level = -1;
+        if (std::sscanf(name.c_str() + prefix.size(), "%d", &level) != 1 || level < 0 || level > 9) return std::nullopt;
+        return SeenHero{kind, level, -1, -1};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+BoardView readBoard(const eng::Engine& engine) {
+    struct CellSpot {
+        int column, row;
+        glm::vec3 at;
+        bool taken = false;
+    };
+    std::vector<CellSpot> cells;
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            eng::ObjectRef cell = engine.find("Ground (" + std::to_string(c) + "," + std::to_string(r) + ")");
+            if (cell) cells.push_back({c, r, cell->position()});
+        }
+    }
+    BoardView view;
+    for (const eng::ObjectRef& ref : engine.findAllWithTag("Player")) {
+        std::optional<SeenHero> hero = parseHeroName(ref->name());
+        if (!hero) continue;
+        const glm::vec3 p = ref->position();
+        for (CellSpot& cell : cells) {
+            if (std::abs(cell.at.x - p.x) < kCellSpacing / 2 && std::abs(cell.at.z - p.z) < kCellSpacing / 2) {
+                hero->column = cell.column;
+                hero->row = cell.row;
+                cell.taken = true;
+            }
+        }
+        if (hero->column >= 0) view.heroes.push_back(*hero);
+    }
+    for (const CellSpot& cell : cells) {
+        if (!cell.taken) view.freeCells.emplace_back(cell.column, cell.row);
+    }
+    return view;
+}
+
+std::optional<std::pair<SeenHero, SeenHero>> BoardView::mergePair() const {
+    std::optional<std::pair<SeenHero, SeenHero>> best;
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        for (size_t j = i + 1; j < heroes.size(); ++j) {
+            const SeenHero& a = heroes[i];
+            const SeenHero& b = heroes[j];
+            if (a.kind != b.kind || a.level != b.level || a.level >= 9) continue;
+            if (!best || a.level < best->first.level) {
+                // Keep the one nearer the front; bring the other to it.
+                best = a.row >= b.row ? std::make_pair(a, b) : std::make_pair(b, a);
+            }
+        }
+    }
+    return best;
+}
+
+int BoardView::bestLevel() const {
+    int best = -1;
+    for (const SeenHero& h : heroes) best = std::max(best, h.level);
+    return best;
+}
+
+int BoardView::count(const std::string& kind) const {
+    return static_cast<int>(std::count_if(heroes.begin(), heroes.end(), [&](const SeenHero& h) { return h.kind == kind; }));
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,239 @@
+// A unit's fight behaviour, run every frame while a fight is on: death check,
+// freeze, health bar, target choice, then shooting pulses or the melee approach.
+#include <cmath>
+#include <limits>
+
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/settings/settings_store.h"
+#include "game/battle/player_controller.h"
+#include "game/battle/battle_rules.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+
+namespace game {
+
+namespace {
+
+void show(const eng::ObjectRef& ref, bool active) {
+    if (eng::SceneObject* o = ref.get()) o->setActive(active);
+}
+
+// Units stand upright on the ground: they turn about the vertical axis only, so a
+// target standing higher (a coin box, a boss) does not tip them over.
+void faceTowards(eng::SceneObject& self, const glm::vec3& target) {
+    self.lookAt({target.x, self.position().y, target.z});
+}
+
+}  // namespace
+
+void PlayerController::start() {
+    GameManager* gm = gameManager();
+    if (gm != nullptr && gm->isBonusLevel && (typePlayer == TYPE_PLAYER::ATK_NEAR || isBoss)) {
+        if (eng::TextMesh* label = LinkPlayer_Txt.get()) {
+            label->text = std::to_string(indexLevel + 1);
+            label->object().setActive(true);
+        }
+    }
+    if (!isEnemy) show(RightHandAttack, false);
+}
+
+void PlayerController::update() {
+    GameManager* gm = gameManager();
+    if (gm == nullptr || !gm->isStartFight) return;
+    armWeapons();
+    if (isDie) {
+        if (!isPlaySoundDie_ && isSoundOn(engine())) {
+            playSound(engine(), &SoundManager::DieAudioBtn);
+            isPlaySoundDie_ = true;
+        }
+        return;
+    }
+    if (checkDeath(*gm)) return;
+    if (updateFreeze(*gm)) return;
+
+    const bool enemySide = sidesWithEnemies();
+    if (eng::SceneObject* bar = (enemySide ? HP_Enemy : HP_Player).get()) {
+        if (eng::SceneObject* fill = bar->child(0).get()) {
+            if (auto* sprite = fill->getComponent<eng::WorldSprite>()) sprite->fillAmount = healthFraction(currentHp, MaxHP);
+        }
+    }
+    nearPlayer = GetClosestEnemy(enemySide ? gm->listAllPlayer : gm->listAllEnemy);
+    if (!nearPlayer) return;
+
+    if (typePlayer == TYPE_PLAYER::ATK_FAR || typePlayer == TYPE_PLAYER::ATK_PHEP) {
+        shootingPulse(typePlayer == TYPE_PLAYER::ATK_FAR ? "isArcher" : "isPhepATK");
+        faceTowards(object(), nearPlayer->position());
+        turnBarUpright();
+    } else if (!isBoxCoin) {
+        meleeApproach();
+    }
+}
+
+// A hero's attack volume is on for the whole fight, dead or alive. The melee weapon
+// is kept off on the board, where its volume would reach into the next cell and
+// confuse the drop rules, and comes out once the fight runs.
+void PlayerController::armWeapons() {
+    if (!isEnemy) show(RightHandAttack, true);
+    if (typePlayer != TYPE_PLAYER::ATK_NEAR || isBoss || isBoxCoin) return;
+    if (eng::SceneObject* weapon = currentWeapon.get(); weapon != nullptr && !weapon->activeSelf()) {
+        weapon->setActive(true);
+    }
+}
+
+// True when the unit died this frame. A boss on a boss level first goes through a
+// finishing phase: it is held at a quarter of its health for 5 s, then dies.
+bool PlayerController::checkDeath(GameManager& gm) {
+    const int level = gm.prefs().getInt("level", 0);
+    if (isBoss && gm.isBossLevel(level)) {
+        if (currentHp <= 0.0f) {
+            isFinish = true;
+            currentHp = MaxHP * 0.25f;
+        }
+        if (isFinish) {
+            timerDie_ += static_cast<float>(engine().time().deltaTime());
+            if (timerDie_ >= MaxTimerDie) {
+                currentHp = 0.0f;
+                die(gm);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (currentHp <= 0.0f) {
+        die(gm);
+        return true;
+    }
+    return false;
+}
+
+// Enemies only: while the freeze is on the unit stands still with its animator off
+// and the freeze effect on it. True while frozen (the rest of the frame is skipped).
+bool PlayerController::updateFreeze(GameManager& gm) {
+    if (!isEnemy) return false;
+    eng::Animator* anim = animator.get();
+    if (gm.IsDongBangAllEnemy) {
+        if (anim != nullptr && anim->enabled()) anim->setEnabled(false);
+        if (!DongBangPlayer) {
+            const eng::ObjectRef effect = engine().loadResource("Skills/EffectDongBang");
+            if (effect) {
+                const glm::vec3 localPosition = effect->localPosition();
+                const glm::quat localRotation = effect->localRotation();
+                DongBangPlayer = engine().spawn(effect);
+                DongBangPlayer->setParent(objectRef(), false);
+                DongBangPlayer->setLocalPosition(localPosition);
+                DongBangPlayer->setLocalRotation(localRotation);
+            } else if (!freezeEffectMissingLogged_) {
+                engine().log().error(object().name() + ": no resource Skills/EffectDongBang for the freeze effect");
+                freezeEffectMissingLogged_ = true;
+            }
+        }
+        return true;
+    }
+    if (anim != nullptr && !anim->enabled()) anim->setEnabled(true);
+    if (DongBangPlayer) {
+        engine().destroy(DongBangPlayer);
+        DongBangPlayer.reset();
+    }
+    return false;
+}
+
+// The flag is true for the one frame of a shot: at once for the first target, then
+// each time MaxTimerArcher has added up.
+void PlayerController::shootingPulse(const char* flag) {
+    eng::Animator* anim = animator.get();
+    bool shot = false;
+    if (isAttackArcherFirst_) {
+        shot = true;
+        isAttackArcherFirst_ = false;
+    } else {
+        timerArcher_ += static_cast<float>(engine().time().deltaTime());
+        if (timerArcher_ >= MaxTimerArcher) {
+            shot = true;
+            timerArcher_ = 0.0f;
+        }
+    }
+    if (anim != nullptr) anim->setBool(flag, shot);
+    if (shot && !isEnemy) playSound(engine(), &SoundManager::FarAttackAudioBtn);
+}
+
+void PlayerController::meleeApproach() {
+    const glm::vec3 own = object().position();
+    const glm::vec3 target = nearPlayer->position();
+    const auto* other = nearPlayer->getComponent<PlayerController>();
+    const float stop = meleeStopDistance(isBoss, other != nullptr && other->isBoss);
+    eng::Animator* anim = animator.get();
+    const bool hero = !isEnemy;
+    if (glm::distance(own, target) > stop) {
+        if (hero) playSound(engine(), &SoundManager::RunnerAudioBtn);
+        if (anim != nullptr) {
+            anim->setBool("isRun", true);
+            anim->setBool("isAttack", false);
+        }
+        faceTowards(object(), target);
+        // 60 % of the remaining gap per second, slowing on the way in. Our bodies have
+        // no gravity, so the walk keeps the unit's height rather than climbing toward
+        // a target whose pivot stands higher (coin boxes stand at 1.24).
+        glm::vec3 step = (target - own) * 0.6f * static_cast<float>(engine().time().deltaTime());
+        step.y = 0.0f;
+        object().translate(step);
+    } else {
+        if (hero) {
+            playSound(engine(), &SoundManager::StopRunnerAudioBtn);
+            playSound(engine(), &SoundManager::NearAttackAudioBtn);
+        }
+        if (anim != nullptr) {
+            anim->setBool("isRun", false);
+            anim->setBool("isAttack", true);
+        }
+    }
+    turnBarUpright();
+}
+
+void PlayerController::turnBarUpright() const {
+    if (eng::SceneObject* bar = (sidesWithEnemies() ? HP_Enemy : HP_Player).get()) bar->setRotation(glm::quat(1, 0, 0, 0));
+}
+
+void PlayerController::die(GameManager& gm) {
+    isDie = true;
+    waitdestroyBoxCollider();
+    for (const eng::ObjectRef& e : listEffect) show(e, false);
+    const bool bonus = gm.isBonusLevel;
+    if (sidesWithEnemies()) {
+        if (bonus && LinkPlayer_Txt) LinkPlayer_Txt->object().setActive(false);
+        show(HP_Enemy, false);
+        std::erase(gm.listAllEnemy, objectRef());
+        if (isBoxCoin) engine().destroy(objectRef());
+    } else {
+        show(HP_Player, false);
+        if (bonus && LinkPlayer_Txt) LinkPlayer_Txt->object().setActive(false);
+        std::erase(gm.listAllPlayer, objectRef());
+    }
+    if (GiftCoin_Txt) GiftCoin_Txt->object().setActive(false);
+    if (eng::Animator* anim = animator.get()) anim->setTrigger("TriggerDie");
+    if (!isEnemy && !isBoxCoin && typePlayer == TYPE_PLAYER::ATK_NEAR) {
+        playSound(engine(), &SoundManager::StopRunnerAudioBtn);
+    }
+}
+
+eng::ObjectRef PlayerController::GetClosestEnemy(const std::vector<eng::ObjectRef>& enemies) const {
+    eng::ObjectRef best;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    const glm::vec3 own = object().position();
+    for (const eng::ObjectRef& candidate : enemies) {
+        eng::SceneObject* o = candidate.get();
+        if (o == nullptr) continue;
+        const auto* pc = o->getComponent<PlayerController>();
+        if (pc == nullptr || pc->isDie) continue;
+        const float d = glm::distance(own, o->position());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+}  // namespace game
