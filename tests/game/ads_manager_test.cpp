@@ -142,14 +142,14 @@ TEST_F(AdsManagerTest, WinMultiplierRewardRunsAtOnceOnlyOnTheMainThread) {
     ads().currentTYPEREWARDVIDEO = TYPEREWARDVIDEO::CLAMP_MUL;
     ads().GetReward();
     EXPECT_EQ(engine->actions().pendingCount(), 0u) << "ran inside the call";
-    EXPECT_EQ(linesWith("no reward is wired for purpose 4"), 1u);
+    EXPECT_EQ(linesWith("multiplier reward arrived with no result panel open"), 1u);
 
     std::thread other([&] { ads().GetReward(); });
     other.join();
     EXPECT_EQ(engine->actions().pendingCount(), 1u) << "queued for the main thread";
-    EXPECT_EQ(linesWith("no reward is wired for purpose 4"), 1u);
+    EXPECT_EQ(linesWith("multiplier reward arrived with no result panel open"), 1u);
     engine->runFrame();
-    EXPECT_EQ(linesWith("no reward is wired for purpose 4"), 2u);
+    EXPECT_EQ(linesWith("multiplier reward arrived with no result panel open"), 2u);
 }
 
 TEST_F(AdsManagerTest, NoPurposeOrAnUnknownOneGrantsNothing) {

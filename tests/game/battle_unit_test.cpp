@@ -238,6 +238,33 @@ TEST_P(MeleeBlows, EachSwingLandsItsBlowsOnce) {
 INSTANTIATE_TEST_SUITE_P(Sides, MeleeBlows,
                          testing::Values(BlowCase{"hero", true, 2}, BlowCase{"enemy", false, 1}));
 
+// Swinging units keep facing their target: when the first foe falls and the next one
+// already stands in reach at the side, the warrior turns to it instead of swinging at
+// the air.
+TEST_F(BattleTest, AWarriorTurnsToTheNextFoeAlreadyInReach) {
+    returning(0, "2,0,near,0");
+    eng::ObjectRef ahead, side;
+    bootArranged([&] {
+        clearEnemies();
+        ahead = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 0.9f}, "Enemy0");
+        side = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.85f, 0.77f, 0.0f}, "Enemy1");
+    });
+    const eng::ObjectRef hero = heroAt(0, {0.0f, 0.77f, 0.0f});
+    hero->setRotation(glm::quat(1, 0, 0, 0));
+    sturdy(hero);
+    sturdy(side);
+    pc(ahead).currentHp = 1.0f;  // falls to the first blow
+    press("PressFight");
+    for (int i = 0; i < 60 && !pc(ahead).isDie; ++i) engine->runFrame();
+    ASSERT_TRUE(pc(ahead).isDie);
+    const float full = pc(side).currentHp;
+    engine->runFor(2.0);
+    EXPECT_EQ(pc(hero).nearPlayer, side);
+    EXPECT_TRUE(animator(hero).getBool("isAttack"));
+    EXPECT_NEAR(hero->forward().x, 1.0f, 1e-4f);
+    EXPECT_LT(pc(side).currentHp, full);
+}
+
 TEST_F(BattleTest, AnEnemysBlowShowsItsCoinLabelForOneSecond) {
     returning(0, "2,0,far,0");
     eng::ObjectRef foe;

@@ -1,9 +1,8 @@
-#include "level_scene_fixture.h"
-
 #include "engine/animation/animator.h"
 #include "engine/settings/settings_store.h"
 #include "game/levels/boss_table.h"
 #include "game/levels/enemy_tuning.h"
+#include "level_scene_fixture.h"
 
 namespace {
 
@@ -58,8 +57,8 @@ TEST_F(BossTest, FightReLevelsTheBossOfLevelsTenFifteenAndTwenty) {
         {29, 9, 9, 0, 3}, {39, 9, 9, 1, 4}, {49, 0, 0, 2, 5},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("level index " + std::to_string(c.level) + ", videos " + std::to_string(c.videos) +
-                     ", losses " + std::to_string(c.losses));
+        SCOPED_TRACE("level index " + std::to_string(c.level) + ", videos " + std::to_string(c.videos) + ", losses " +
+                     std::to_string(c.losses));
         arrange(c.level);
         prefs().setInt("CountVideoAdsPlayer", c.videos);
         prefs().setInt("CountLoseGame", c.losses);
@@ -125,7 +124,7 @@ TEST_F(BossTest, BossOnLoadFollowsTheTable) {
         int level;
         bool first;
         game::BossChoice expected;
-    } cases[] = {{4, true, {1, 4}}, {4, false, {1, 2}}, {9, false, {0, 3}},  {14, false, {2, 3}},
+    } cases[] = {{4, true, {1, 4}},   {4, false, {1, 2}},  {9, false, {0, 3}},  {14, false, {2, 3}},
                  {19, false, {0, 3}}, {29, false, {0, 3}}, {39, false, {1, 4}}, {49, false, {2, 5}}};
     for (const auto& c : cases) {
         EXPECT_EQ(game::bossOnLoad(c.level, c.first, 9, random), c.expected) << "level index " << c.level;

@@ -1,9 +1,8 @@
-#include "level_scene_fixture.h"
-
 #include <set>
 
 #include "engine/physics/box_collider.h"
 #include "game/levels/enemy_tuning.h"
+#include "level_scene_fixture.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "level_scene_fixture.h"
-
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "level_scene_fixture.h"
 
 namespace {
 
@@ -78,7 +77,8 @@ TEST_F(EnvironmentTest, TheEnemyHalfHasNamedTilesUnderItsMarkers) {
     const struct {
         const char* name;
         float x, z;
-    } named[] = {{"Ground_13 (4,0)_Enemy", 2.2f, 0.8f}, {"Ground_3 (4,2)_Enemy", 2.2f, 3.0f},
+    } named[] = {{"Ground_13 (4,0)_Enemy", 2.2f, 0.8f},
+                 {"Ground_3 (4,2)_Enemy", 2.2f, 3.0f},
                  {"Ground_4 (0,2)_Enemy", -2.2f, 3.0f}};
     for (const auto& n : named) {
         SCOPED_TRACE(n.name);

@@ -1,9 +1,8 @@
-#include "level_scene_fixture.h"
-
 #include <set>
 
 #include "game/levels/enemy_spawn.h"
 #include "game/scenes/tuning.h"
+#include "level_scene_fixture.h"
 
 namespace {
 

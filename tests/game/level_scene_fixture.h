@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game_scene_fixture.h"
-
 #include "engine/render/mesh_renderer.h"
 #include "game/battle/player_controller.h"
+#include "game_scene_fixture.h"
 
 // The real game scene loaded at a chosen level, with helpers to read the enemy side.
 class LevelSceneTest : public GameSceneTest {

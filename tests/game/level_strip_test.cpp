@@ -1,7 +1,6 @@
-#include "level_scene_fixture.h"
-
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "level_scene_fixture.h"
 
 namespace {
 
@@ -16,7 +15,9 @@ protected:
         }
         return out;
     }
-    std::string iconOf(const std::vector<eng::ObjectRef>& slot) { return slot.at(2)->getComponent<eng::UiImage>()->sprite; }
+    std::string iconOf(const std::vector<eng::ObjectRef>& slot) {
+        return slot.at(2)->getComponent<eng::UiImage>()->sprite;
+    }
     glm::vec2 fifthFrameSize() { return gm().listItemGrid5.at(0)->getComponent<eng::UiRect>()->sizeDelta; }
     bool fifthIconShown() { return gm().listItemGrid5.at(2)->activeInHierarchy(); }
 };

@@ -180,6 +180,9 @@ void PlayerController::meleeApproach() {
         step.y = 0.0f;
         object().translate(step);
     } else {
+        // Face the target while swinging too: a unit whose foe fell and whose next foe
+        // already stands in reach at its side would otherwise swing at the air.
+        faceTowards(object(), target);
         if (hero) {
             playSound(engine(), &SoundManager::StopRunnerAudioBtn);
             playSound(engine(), &SoundManager::NearAttackAudioBtn);

@@ -118,7 +118,4 @@ void DragPlayer::waitHideEffectMerge(eng::ObjectRef hero) {
     });
 }
 
-// The plane hero and its reward arrive with the aircraft work.
-void DragPlayer::RewardPlaneHero_VideoAds() {}
-
 }  // namespace game

@@ -27,8 +27,8 @@ TYPE_PLAYER templateKindOfLetter(const std::string& letter) {
 
 }  // namespace
 
-eng::ObjectRef placeEnemyUnit(GameManager& gm, const eng::ObjectRef& templ, glm::vec3 position,
-                              const std::string& name, TYPE_PLAYER kind, int level, bool markEnemy) {
+eng::ObjectRef placeEnemyUnit(GameManager& gm, const eng::ObjectRef& templ, glm::vec3 position, const std::string& name,
+                              TYPE_PLAYER kind, int level, bool markEnemy) {
     eng::Engine& engine = gm.engine();
     if (!templ) {
         engine.log().error("no template for the enemy unit " + name + "; it is skipped");

@@ -23,8 +23,8 @@ inline constexpr float kCoinBoxHeight = 1.24f;
 // LoadPlayer, parented under ParentListPlayer keeping its world position and
 // appended to listAllEnemy. Empty (one log line) when the template is missing or
 // carries no PlayerController.
-eng::ObjectRef placeEnemyUnit(GameManager& gm, const eng::ObjectRef& templ, glm::vec3 position,
-                              const std::string& name, TYPE_PLAYER kind, int level, bool markEnemy);
+eng::ObjectRef placeEnemyUnit(GameManager& gm, const eng::ObjectRef& templ, glm::vec3 position, const std::string& name,
+                              TYPE_PLAYER kind, int level, bool markEnemy);
 
 // The world point over spawn marker `marker` at `height`, or nothing (one log line
 // naming `unitName`) when the scene has no such marker.

@@ -14,7 +14,8 @@ const std::vector<float> kDoubleGift = {4, 6, 10, 16, 24, 36, 54, 80, 120, 180};
 // first * ratio^level for levels 0..9, rounded to whole numbers.
 std::vector<float> growth(float atLevel, int level, float ratio) {
     std::vector<float> out;
-    for (int l = 0; l < kLevels; ++l) out.push_back(std::round(atLevel * std::pow(ratio, static_cast<float>(l - level))));
+    for (int l = 0; l < kLevels; ++l)
+        out.push_back(std::round(atLevel * std::pow(ratio, static_cast<float>(l - level))));
     return out;
 }
 

@@ -21,9 +21,7 @@ void setCaption(const eng::ComponentRef<eng::UiText>& caption, const char* text)
 
 }  // namespace
 
-bool GameManager::isBossLevel(int levelIndex) const {
-    return isBonusLevel || levelKind(levelIndex) == LevelKind::Boss;
-}
+bool GameManager::isBossLevel(int levelIndex) const { return isBonusLevel || levelKind(levelIndex) == LevelKind::Boss; }
 
 void GameManager::LoadMapLevel() {
     listMapLv = builtInLineUps();

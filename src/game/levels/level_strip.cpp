@@ -82,7 +82,10 @@ void GameManager::LoadItemLevelImg(int currentLv) {
     }
     if (number > 50) keepItemBoss(*this, slot);
     plainFifthSlot(*this);
-    const int tenthIcon = number <= 30 ? 0 : number <= 40 ? 1 : number <= 50 ? 2 : prefs().getInt("IndexBossItemMap", 0);
+    const int tenthIcon = number <= 30   ? 0
+                          : number <= 40 ? 1
+                          : number <= 50 ? 2
+                                         : prefs().getInt("IndexBossItemMap", 0);
     showIcon(*this, listItemGrid10, 2, tenthIcon);
 }
 

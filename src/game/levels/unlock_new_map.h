@@ -18,7 +18,7 @@ namespace game {
 class UnlockNewMap : public eng::Cloneable<UnlockNewMap> {
 public:
     eng::ComponentRef<eng::UiImage> MapImg;
-    std::vector<std::string> listImageMap;  // 5 environment pictures
+    std::vector<std::string> listImageMap;       // 5 environment pictures
     eng::ComponentRef<eng::UiText> MapName_Txt;  // optional: the environment's name
     std::vector<std::string> listMapName;
 

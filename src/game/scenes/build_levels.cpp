@@ -71,11 +71,11 @@ void buildEnemyGround(eng::Engine& engine) {
 
 // A strip slot that marks a boss: a frame holding the slot's own image, and a
 // boss marker whose child shows the boss icon (hiding the marker hides the icon).
-std::vector<eng::ObjectRef> bossSlot(eng::Engine& engine, GameManager& gm, eng::ObjectRef strip, int slot,
-                                     glm::vec2 at, int icon) {
+std::vector<eng::ObjectRef> bossSlot(eng::Engine& engine, GameManager& gm, eng::ObjectRef strip, int slot, glm::vec2 at,
+                                     int icon) {
     const std::string n = std::to_string(slot + 1);
-    eng::ObjectRef frame = ui::image(engine, "ItemGrid" + n, strip, Place::at({0.5f, 0.5f}, at, {56, 56}),
-                                     "strip_boss_frame");
+    eng::ObjectRef frame =
+        ui::image(engine, "ItemGrid" + n, strip, Place::at({0.5f, 0.5f}, at, {56, 56}), "strip_boss_frame");
     eng::ObjectRef image = ui::image(engine, "ItemLv_" + std::to_string(slot), frame, Place::fill(6.0f), "");
     gm.listItemLvImg.push_back(ui::imageRef(image));
     eng::ObjectRef marker = ui::image(engine, "BossMarker", frame, Place::fill(), "strip_boss_marker");

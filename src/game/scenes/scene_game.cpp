@@ -8,12 +8,15 @@
 #include "game/core/hack_level.h"
 #include "game/scenes/build_ads.h"
 #include "game/scenes/build_battle.h"
+#include "game/scenes/build_duel.h"
 #include "game/scenes/build_levels.h"
 #include "game/scenes/build_results.h"
+#include "game/scenes/build_skills.h"
 #include "game/scenes/build_offer.h"
 #include "game/scenes/build_unlock_panel.h"
 #include "game/scenes/game_hud.h"
 #include "game/scenes/persistent_objects.h"
+#include "game/scenes/scene_bonus.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/world_templates.h"
 
@@ -97,6 +100,8 @@ void buildSceneGame(eng::Engine& engine) {
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);
     buildResultPanels(engine, gm);
+    buildSkillObjects(engine, gm);
+    buildDuelObjects(engine, gm);
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+class GameManager;
+
+void buildDuelObjects(eng::Engine& engine, GameManager& gm);
+
+}  // namespace game
