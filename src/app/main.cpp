@@ -4,6 +4,10 @@
 
 #include "app/command_line.h"
 #include "app/run.h"
+#include "app/session.h"
+#ifdef MF_HAVE_FRONTEND
+#include "frontend/window_app.h"
+#endif
 
 int main(int argc, char** argv) {
     const app::ParsedCommandLine parsed = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -11,5 +15,15 @@ int main(int argc, char** argv) {
         (parsed.textIsError ? std::cerr : std::cout) << parsed.text;
         return parsed.exitCode;
     }
-    return app::runApp(*parsed.options);
+    app::WindowRunner window;
+#ifdef MF_HAVE_FRONTEND
+    window = [](app::Session& session, const app::AppOptions& options) {
+        frontend::WindowOptions w;
+        w.screenshotPath = options.screenshot.string();
+        if (options.frames) w.frames = *options.frames;
+        w.headless = options.mode == app::RunMode::Headless;
+        return frontend::runWindow(session.engine(), w);
+    };
+#endif
+    return app::runApp(*parsed.options, window);
 }

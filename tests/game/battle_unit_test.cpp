@@ -247,7 +247,7 @@ TEST_F(BattleTest, AWarriorTurnsToTheNextFoeAlreadyInReach) {
     bootArranged([&] {
         clearEnemies();
         ahead = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 0.9f}, "Enemy0");
-        side = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.85f, 0.77f, 0.0f}, "Enemy1");
+        side = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.9f, 0.77f, 0.0f}, "Enemy1");  // a tie: the first is taken first
     });
     const eng::ObjectRef hero = heroAt(0, {0.0f, 0.77f, 0.0f});
     hero->setRotation(glm::quat(1, 0, 0, 0));

@@ -33,6 +33,7 @@ protected:
         const game::PlayerController& pc = unit(hero);
         eng::SceneObject* weapon = pc.currentWeapon.get();
         ASSERT_NE(weapon, nullptr);
+        weapon->setActive(true);  // out during a fight only
         weapon->getComponent<eng::BoxCollider>()->setEnabled(true);
         weapon->setPosition(box->position() + glm::vec3(0.0f, -0.5f, 0.0f));
         engine->runFrame();

@@ -79,12 +79,9 @@ eng::ObjectRef attackVolume(eng::Engine& engine, const char* name, eng::ObjectRe
 // cell) and the hero's own right-hand blow, which only heroes switch on. Enemies
 // copied from these templates fight with the weapon alone.
 void addMeleeVolumes(eng::Engine& engine, eng::ObjectRef hero, PlayerController& pc) {
+    // The model carries its own sword; these volumes are what the swing hits with.
     pc.currentWeapon = attackVolume(engine, "Weapon", hero, kWeaponRest, {0.12f, 0.4f, 0.3f});
-    auto& blade = pc.currentWeapon->addComponent<eng::MeshRenderer>();
-    blade.mesh = "box";
-    blade.size = {0.05f, 0.42f, 0.05f};
-    blade.color = {0.82f, 0.84f, 0.9f, 1.0f};
-    pc.currentWeapon->setActive(false);  // drawn at Fight
+    pc.currentWeapon->setActive(false);  // on at Fight
 
     pc.RightHandAttack = attackVolume(engine, "RightHandAttack", hero, kRightHandRest, {0.15f, 0.3f, 0.25f});
     pc.RightHandAttack->setTag("Player");  // a hero's own volume, on at Fight

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <SDL.h>
+#include <glm/glm.hpp>
+
+#include "engine/ui/rect.h"
+#include "frontend/ui/sprite_atlas.h"
+
+namespace frontend {
+
+SDL_Color toSdlColor(glm::vec4 rgba);
+
+// Maps points of an element's unturned screen rectangle onto the screen: p ->
+// to + linear * (p - from). A UI element's placement (turned, scaled, even skewed
+// by a turned child in a squashed parent) is the map from its screenRect() onto
+// its screenCorners().
+struct Turn {
+    glm::vec2 from{0.0f};
+    glm::vec2 to{0.0f};
+    glm::mat2 linear{1.0f};
+
+    // A turn of `degrees` clockwise on screen about `pivot`.
+    static Turn about(glm::vec2 pivot, float clockwiseDegrees);
+    // The map taking `rect`'s top-left, top-right and bottom-left corners onto
+    // corners[0], [1] and [3] (UiRect::screenCorners order).
+    static Turn onto(const eng::Rect& rect, const std::array<glm::vec2, 4>& corners);
+
+    glm::vec2 apply(glm::vec2 p) const { return to + linear * (p - from); }
+    // Only moves points (no turn, scale or skew).
+    bool straight() const;
+};
+
+// The part of a texture a rectangle shows (0..1).
+struct UvRect {
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+};
+
+// Draws 2-D pictures as triangles (SDL_RenderGeometry) in the current viewport's
+// pixels: plain and textured rectangles, nine-slice frames, pie fills, polygons.
+// Every rectangle is given unturned, with an optional clip rectangle in the same
+// unturned space (how fill amounts cut a picture), then turned.
+class Painter2D {
+public:
+    explicit Painter2D(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    void rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, const eng::Rect* clip = nullptr);
+    void image(const Turn& turn, const eng::Rect& dst, const SpriteLevel& level, UvRect uv, glm::vec4 color,
+               const eng::Rect* clip = nullptr);
+    // Corners keep `borderPixels` on screen (at most half the rectangle) and show
+    // `borderUv` of the texture; the edges and the middle stretch.
+    void frame(const Turn& turn, const eng::Rect& dst, const SpriteLevel& level, float borderPixels, glm::vec2 borderUv,
+               glm::vec4 color, const eng::Rect* clip = nullptr);
+    // The part of the rectangle swept from 12 o'clock clockwise (or counter-clockwise)
+    // through `fill` of a full turn; the texture (may be null) is stretched over it.
+    void pie(const Turn& turn, const eng::Rect& dst, SDL_Texture* texture, float fill, bool counterClockwise,
+             glm::vec4 color);
+    // A convex polygon in screen pixels.
+    void convex(const std::vector<glm::vec2>& points, glm::vec4 color);
+    void verticalGradient(const eng::Rect& dst, glm::vec4 top, glm::vec4 bottom);
+
+private:
+    void addQuad(const Turn& turn, eng::Rect dst, UvRect uv, SDL_Color color, const eng::Rect* clip);
+    void submit(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,48 @@
+#include "frontend/frame_painter.h"
+
+#include "engine/core/engine.h"
+
+namespace frontend {
+
+namespace {
+
+// Sprites every screen uses, drawn at start-up rather than on first sight.
+const std::vector<std::string> kCommonSprites = {
+    "panel",        "pill",         "button_buy", "button_green", "button_blue", "button_orange",
+    "button_video", "button_close", "icon_coin",  "icon_video",   "icon_near",   "icon_far",
+    "icon_phep",    "hand",         "star",       "bar_back",     "bar_fill",
+};
+
+}  // namespace
+
+FramePainter::FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads)
+    : renderer_(renderer),
+      engine_(engine),
+      ads_(ads),
+      painter_(renderer),
+      atlas_(renderer, engine.log()),
+      text_(renderer, engine.log()),
+      world_(renderer, engine.log()),
+      worldOverlays_(painter_, atlas_, text_),
+      ui_(painter_, atlas_, text_) {
+    atlas_.prepare(kCommonSprites);
+}
+
+void FramePainter::draw(const Viewport& viewport) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 12, 12, 18, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect vp{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetViewport(renderer_, &vp);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (const auto view = world_.draw(engine_)) worldOverlays_.draw(engine_, *view);
+    ui_.draw(engine_);
+    ads_.draw(painter_, atlas_, text_, viewport.size());
+    // Back to the whole output: SDL rewrites finger positions relative to the
+    // renderer's viewport as they arrive, and the input router expects them
+    // relative to the window.
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+}  // namespace frontend

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "frontend/ads/ad_overlay.h"
+#include "frontend/draw/painter_2d.h"
+#include "frontend/text/text_cache.h"
+#include "frontend/ui/sprite_atlas.h"
+#include "frontend/ui/ui_renderer.h"
+#include "frontend/viewport.h"
+#include "frontend/world/world_overlays.h"
+#include "frontend/world/world_renderer.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace frontend {
+
+// Draws one frame of the game into the viewport: the world, what floats over it,
+// the UI on top and the ad overlays over everything; the letterbox bars around.
+class FramePainter {
+public:
+    FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads);
+
+    void draw(const Viewport& viewport);
+    // Drops text pictures no longer drawn; call after presenting.
+    void endFrame() { text_.endFrame(); }
+
+private:
+    SDL_Renderer* renderer_;
+    eng::Engine& engine_;
+    AdOverlay& ads_;
+    Painter2D painter_;
+    SpriteAtlas atlas_;
+    TextCache text_;
+    WorldRenderer world_;
+    WorldOverlayRenderer worldOverlays_;
+    UiRenderer ui_;
+};
+
+}  // namespace frontend

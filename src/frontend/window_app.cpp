@@ -1,0 +1,119 @@
+#include "frontend/window_app.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "frontend/ads/ad_overlay.h"
+#include "frontend/audio/mixer_audio_backend.h"
+#include "frontend/frame_painter.h"
+#include "frontend/input_router.h"
+#include "frontend/screenshot.h"
+#include "frontend/sdl_session.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr double kLongestFrame = 1.0 / 15.0;
+
+// Lays the viewport into the window's current size and tells the engine and the
+// input about it.
+Viewport layout(SDL_Window* window, SDL_Renderer* renderer, eng::Engine& engine, InputRouter& input) {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    SDL_GetWindowSize(window, &ww, &wh);
+    const Viewport viewport = Viewport::letterbox(ow, oh);
+    if (engine.screenSize() != viewport.size()) engine.setScreenSize(viewport.size());
+    input.setLayout(viewport, {ww, wh}, {ow, oh});
+    return viewport;
+}
+
+// Drains the event queue; false once the window was asked to close.
+bool pumpEvents(InputRouter& input) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (e.type == SDL_QUIT) open = false;
+        input.handle(e);
+    }
+    return open;
+}
+
+class FrameTimer {
+public:
+    FrameTimer() : last_(SDL_GetPerformanceCounter()) {}
+
+    // Seconds since the previous call, at most kLongestFrame.
+    double lap() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last_ = now;
+        return std::min(dt, kLongestFrame);
+    }
+    // Sleeps out the rest of a frame at `fps`.
+    void waitForNext(int fps) const {
+        if (fps <= 0) return;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        const double left = 1.0 / fps - spent;
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
+
+private:
+    Uint64 last_;
+};
+
+}  // namespace
+
+int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<void()> beforeFrame) {
+    const bool screenshot = !options.screenshotPath.empty();
+    prepareSdlEnvironment(screenshot, options.headless);
+    eng::Log& log = engine.log();
+    const glm::vec2 screenBefore = engine.screenSize();
+    int status = 0;
+    {
+        SdlSession sdl(log, "Mergefront", std::max(options.width, 1), std::max(options.height, 1),
+                       screenshot || options.headless);
+        if (!sdl.ok()) return 1;
+        if (auto audio = MixerAudioBackend::open(engine.audio(), log)) engine.audio().setBackend(std::move(audio));
+
+        AdOverlay ads(engine);
+        InputRouter input(engine.pointer(), &ads);
+        FramePainter painter(sdl.renderer(), engine, ads);
+        FrameTimer timer;
+        // A screenshot run always ends; a plain run ends after `frames` when given.
+        const int64_t frames = screenshot ? std::max(options.frames, 1) : options.frames;
+        bool saved = false;
+        // The game may ask to quit as well; the window closes then.
+        for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) {
+            if (!pumpEvents(input)) {
+                engine.requestQuit();  // the player closed the window
+                break;
+            }
+            const Viewport viewport = layout(sdl.window(), sdl.renderer(), engine, input);
+            if (beforeFrame) beforeFrame();
+            const double dt = timer.lap();
+            if (screenshot) {
+                engine.runFrame();
+            } else {
+                engine.runFrame(dt);
+            }
+            painter.draw(viewport);
+            if (screenshot && frame == frames - 1) saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
+            SDL_RenderPresent(sdl.renderer());
+            painter.endFrame();
+            if (!screenshot) timer.waitForNext(engine.targetFrameRate());
+        }
+        // A screenshot run closed before its last frame has failed too.
+        if (screenshot && !saved) status = 1;
+        // The sound device closes with the mixer backend, before SDL shuts down.
+        engine.audio().setBackend(nullptr);
+    }
+    engine.setScreenSize(screenBefore);
+    return status;
+}
+
+}  // namespace frontend

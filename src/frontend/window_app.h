@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+namespace frontend {
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    std::string screenshotPath;  // set: run `frames` fixed frames, save the last one as PNG, return
+    int frames = -1;             // -1: until the window is closed
+    bool headless = false;       // off screen, software rendering, no sound device
+};
+
+// Runs the game in a window. The engine arrives with its scene loaded; this runs
+// the frame loop (real frame time, at most 1/15 s, at the engine's target frame
+// rate; a screenshot run uses the fixed frame time instead), draws every frame,
+// feeds the mouse and the first touch to the engine's pointer, plays the engine's
+// sounds and shows the local ad overlays. `beforeFrame` runs before each frame.
+// Returns 0 when the window is closed or the frames are done, non-zero when the
+// window or the screenshot could not be made (logged).
+int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<void()> beforeFrame = {});
+
+}  // namespace frontend

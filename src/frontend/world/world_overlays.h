@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frontend/draw/painter_2d.h"
+#include "frontend/text/text_cache.h"
+#include "frontend/ui/sprite_atlas.h"
+#include "frontend/world/projector.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace frontend {
+
+// What is drawn over the world meshes but belongs to the world: line renderers,
+// camera-facing sprites (health bars) and text labels (hero levels), each placed
+// and sized by its depth, far to near.
+class WorldOverlayRenderer {
+public:
+    WorldOverlayRenderer(Painter2D& painter, SpriteAtlas& atlas, TextCache& text)
+        : painter_(painter), atlas_(atlas), text_(text) {}
+
+    void draw(eng::Engine& engine, const ViewProjector& view);
+
+private:
+    void drawLines(eng::Engine& engine, const ViewProjector& view);
+    void drawSprites(eng::Engine& engine, const ViewProjector& view);
+    void drawTexts(eng::Engine& engine, const ViewProjector& view);
+
+    Painter2D& painter_;
+    SpriteAtlas& atlas_;
+    TextCache& text_;
+};
+
+}  // namespace frontend
