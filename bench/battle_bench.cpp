@@ -67,7 +67,8 @@ std::string fullBoard() {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 5; ++column) {
             if (!out.empty()) out += "_";
-            out += std::to_string(column) + "," + std::to_string(2 - row) + "," + kinds[row] + "," + std::to_string(column);
+            out += std::to_string(column) + "," + std::to_string(2 - row) + "," + kinds[row] + "," +
+                   std::to_string(column);
         }
     }
     return out;
@@ -85,7 +86,8 @@ void BM_BattleFrame(benchmark::State& state) {
         const int marker = 5 + i;
         const auto at = game::markerPoint(gm, marker, 0.77f, "bench");
         if (!at) continue;
-        game::placeEnemyUnit(gm, gm.heroTemplate(extra[i], 2), *at, "Enemy" + std::to_string(marker), extra[i], 2, true);
+        game::placeEnemyUnit(gm, gm.heroTemplate(extra[i], 2), *at, "Enemy" + std::to_string(marker), extra[i], 2,
+                             true);
     }
     for (const auto* list : {&gm.listAllPlayer, &gm.listAllEnemy}) {
         for (const eng::ObjectRef& u : *list) {

@@ -48,7 +48,8 @@ int runWindowed(const AppOptions& options, const std::filesystem::path& dataDir,
     return session.finish() ? code : 1;
 }
 
-int runScript(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log) {
+int runScript(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log,
+              const WindowRunner& window) {
     std::ifstream file(options.script, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
@@ -67,12 +68,20 @@ int runScript(const AppOptions& options, const std::filesystem::path& dataDir, e
     script::ScriptRunner runner(session.engine(), std::cout);
     const auto error = runner.run(parsed.commands);
     std::cout.flush();
+    int drawn = 0;
+    if (!error && !options.screenshot.empty()) {
+        // The picture of where the script left the game: one more frame, drawn.
+        AppOptions shot = options;
+        shot.frames = 1;
+        drawn = window ? window(session, shot) : 1;
+        if (!window) std::cerr << "mergefront: this build has no game window; no screenshot\n";
+    }
     const bool saved = session.finish();
     if (error) {
         std::cerr << script::describe(*error) << '\n';
         return 1;
     }
-    return saved ? 0 : 1;
+    return saved ? drawn : 1;
 }
 
 int runAutoplay(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log) {
@@ -108,7 +117,7 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
         case RunMode::Prefs:
             return runPrefsCommand(options, dataDir, log);
         case RunMode::Script:
-            return runScript(options, dataDir, log);
+            return runScript(options, dataDir, log, window);
         case RunMode::Autoplay:
             return runAutoplay(options, dataDir, log);
         case RunMode::Headless:

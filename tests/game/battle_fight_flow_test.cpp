@@ -1,5 +1,4 @@
 #include "battle_fixture.h"
-
 #include "engine/ui/ui_button.h"
 #include "game/core/sound_manager.h"
 

@@ -3,13 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "game_scene_fixture.h"
-
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/battle/player_controller.h"
 #include "game/levels/enemy_spawn.h"
+#include "game_scene_fixture.h"
 
 // Runs a test's arrangement in the scene's first frame, right after GameManager's
 // start-up has placed the board and the level, before anything updates: so the

@@ -1,5 +1,4 @@
 #include "battle_fixture.h"
-
 #include "engine/physics/body.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/battle/effect_explosion_control.h"

@@ -1,7 +1,6 @@
-#include "battle_fixture.h"
-
 #include <cmath>
 
+#include "battle_fixture.h"
 #include "engine/animation/animation_system.h"
 #include "engine/physics/box_collider.h"
 #include "game/core/number_format.h"
@@ -235,8 +234,7 @@ TEST_P(MeleeBlows, EachSwingLandsItsBlowsOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, MeleeBlows,
-                         testing::Values(BlowCase{"hero", true, 2}, BlowCase{"enemy", false, 1}));
+INSTANTIATE_TEST_SUITE_P(Sides, MeleeBlows, testing::Values(BlowCase{"hero", true, 2}, BlowCase{"enemy", false, 1}));
 
 // Swinging units keep facing their target: when the first foe falls and the next one
 // already stands in reach at the side, the warrior turns to it instead of swinging at

@@ -15,10 +15,14 @@ bool musicStopsAtFight(int levelIndex) { return levelIndex != 4 && levelIndex !=
 
 std::optional<int> bossLevelAtFight(int levelIndex, int videos, int losses) {
     switch (levelIndex) {
-        case 9: return videos > 5 || losses >= 2 ? 2 : 4;
-        case 14: return videos > 4 || losses >= 2 ? 2 : 6;
-        case 19: return videos > 5 || losses >= 3 ? 2 : 7;
-        default: return std::nullopt;
+        case 9:
+            return videos > 5 || losses >= 2 ? 2 : 4;
+        case 14:
+            return videos > 4 || losses >= 2 ? 2 : 6;
+        case 19:
+            return videos > 5 || losses >= 3 ? 2 : 7;
+        default:
+            return std::nullopt;
     }
 }
 

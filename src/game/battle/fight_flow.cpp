@@ -1,8 +1,8 @@
 // Starting a fight and ending it: the Fight button, the battle-end and freeze check
 // every frame, and the result panel 3.5 s after the result.
 #include "engine/animation/animator.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/core/engine.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
@@ -62,7 +62,8 @@ void GameManager::PressFight() {
         if (!isBonusLevel && !duel) {
             const int videos = p.getInt("CountVideoAdsPlayer", 0);
             const int losses = p.getInt("CountLoseGame", 0);
-            if (const std::optional<int> bossLevel = bossLevelAtFight(level, videos, losses)) ReloadInfoBoss(*bossLevel);
+            if (const std::optional<int> bossLevel = bossLevelAtFight(level, videos, losses))
+                ReloadInfoBoss(*bossLevel);
         }
         setActive(TutorialSkillRobot_Panel, false);
         setActive(HandSkillRobot, false);
@@ -116,9 +117,15 @@ void GameManager::waitShowWinGame() {
     runAfter(3.5, [this] {
         const int level = prefs().getInt("level", 0);
         switch (resultPanelFor(isLoseGame, isBonusLevel, ctx().constance.IS_MODE_PVP, level)) {
-            case ResultPanel::Lose: setActive(LoseGamePanel, true); break;
-            case ResultPanel::BonusLevel: setActive(BonusLevelPanel, true); break;
-            case ResultPanel::Win: setActive(WinGamePanel, true); break;
+            case ResultPanel::Lose:
+                setActive(LoseGamePanel, true);
+                break;
+            case ResultPanel::BonusLevel:
+                setActive(BonusLevelPanel, true);
+                break;
+            case ResultPanel::Win:
+                setActive(WinGamePanel, true);
+                break;
         }
     });
 }

@@ -8,8 +8,8 @@
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
-#include "game/battle/player_controller.h"
 #include "game/battle/battle_rules.h"
+#include "game/battle/player_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 
@@ -57,7 +57,8 @@ void PlayerController::update() {
     const bool enemySide = sidesWithEnemies();
     if (eng::SceneObject* bar = (enemySide ? HP_Enemy : HP_Player).get()) {
         if (eng::SceneObject* fill = bar->child(0).get()) {
-            if (auto* sprite = fill->getComponent<eng::WorldSprite>()) sprite->fillAmount = healthFraction(currentHp, MaxHP);
+            if (auto* sprite = fill->getComponent<eng::WorldSprite>())
+                sprite->fillAmount = healthFraction(currentHp, MaxHP);
         }
     }
     nearPlayer = GetClosestEnemy(enemySide ? gm->listAllPlayer : gm->listAllEnemy);
@@ -196,7 +197,8 @@ void PlayerController::meleeApproach() {
 }
 
 void PlayerController::turnBarUpright() const {
-    if (eng::SceneObject* bar = (sidesWithEnemies() ? HP_Enemy : HP_Player).get()) bar->setRotation(glm::quat(1, 0, 0, 0));
+    if (eng::SceneObject* bar = (sidesWithEnemies() ? HP_Enemy : HP_Player).get())
+        bar->setRotation(glm::quat(1, 0, 0, 0));
 }
 
 void PlayerController::die(GameManager& gm) {

@@ -16,7 +16,7 @@ using ui::Place;
 // Above the three buy buttons, in the middle of the bottom of the screen.
 void buildFightButton(eng::Engine& engine, GameManager& gm) {
     const eng::ComponentRef<GameManager> g = gm.refAs<GameManager>();
-    eng::ObjectRef fight = ui::button(engine, "PressFight", gm.MainPanel, Place::at({0.5f, 0.0f}, {0, 196}, {240, 88}),
+    eng::ObjectRef fight = ui::button(engine, "PressFight", gm.MainPanel, Place::at({0.5f, 0.0f}, {0, 276}, {240, 88}),
                                       "button_green", "FIGHT", [g] {
                                           if (GameManager* m = g.get()) m->PressFight();
                                       });
@@ -33,7 +33,8 @@ void effectMesh(eng::SceneObject& o, const char* mesh, glm::vec3 size, glm::vec4
 // Resources outlive the scene: the first load registers them, later loads find them.
 bool registered(const eng::Engine& engine, std::string_view templateName) {
     for (const eng::ObjectRef& r : engine.roots()) {
-        if (const eng::SceneObject* o = r.get(); o != nullptr && o->isTemplate() && o->name() == templateName) return true;
+        if (const eng::SceneObject* o = r.get(); o != nullptr && o->isTemplate() && o->name() == templateName)
+            return true;
     }
     return false;
 }

@@ -14,6 +14,8 @@ using ui::Place;
 const glm::vec4 kGold{1.0f, 0.84f, 0.25f, 1.0f};
 const glm::vec2 kTop{0.5f, 1.0f};
 const glm::vec2 kBottom{0.5f, 0.0f};
+// The shop's row sits clear of the banner strip along the bottom of the screen.
+constexpr float kShopY = 150.0f;
 
 eng::ObjectRef hidden(eng::ObjectRef o) {
     o->setActive(false);
@@ -25,7 +27,7 @@ eng::ObjectRef hint(eng::Engine& engine, const std::string& name, eng::ObjectRef
                     const std::string& words) {
     eng::ObjectRef h = ui::element(engine, name, parent, Place::at({0, 0}, canvasPoint, {300, 120}));
     ui::image(engine, "Hand", h, Place::at({0.5f, 0.5f}, {0, -10}, {56, 56}), "hand");
-    ui::text(engine, "Text", h, Place::at({0.5f, 1.0f}, {0, 0}, {300, 40}), words, 24, kGold);
+    ui::text(engine, "Text", h, Place::at({0.5f, 1.0f}, {0, 6}, {300, 40}), words, 24, kGold);
     h->setActive(false);
     return h;
 }
@@ -53,7 +55,7 @@ void buildShop(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
     for (int i = 0; i < 3; ++i) {
         const Buy b = buys[i];
         eng::ObjectRef button = ui::button(
-            engine, b.name, main, Place::at(kBottom, {-175.0f + 175.0f * static_cast<float>(i), 70}, {160, 112}),
+            engine, b.name, main, Place::at(kBottom, {-175.0f + 175.0f * static_cast<float>(i), kShopY}, {160, 112}),
             "button_buy", "",
             [g, press = b.press] {
                 if (GameManager* m = g.get()) (m->*press)();
@@ -119,14 +121,15 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
 }
 
 void buildTutorialHints(eng::Engine& engine, GameManager& gm, eng::ObjectRef canvas) {
-    const glm::vec2 archerButton{270, 150}, meleeButton{95, 150}, fightButton{270, 260};
+    // Hands rest on the button to press; the words sit just above it.
+    const glm::vec2 archerButton{270, kShopY}, meleeButton{95, kShopY}, fightButton{270, kShopY + 126};
     gm.listStepTutorial1 = {
-        hint(engine, "Tutorial1_BuyArcher", canvas, archerButton + glm::vec2(0, 60), "Recruit an archer"),
+        hint(engine, "Tutorial1_BuyArcher", canvas, archerButton, "Recruit an archer"),
         hint(engine, "Tutorial1_DragWarrior", canvas, canvasOf(engine, {0.0f, 0.8f, -2.4f}), "Drag your warrior here"),
-        hint(engine, "Tutorial1_Fight", canvas, fightButton + glm::vec2(0, 60), "Press Fight!"),
+        hint(engine, "Tutorial1_Fight", canvas, fightButton, "Press Fight!"),
     };
     gm.listStepTutorial2 = {
-        hint(engine, "Tutorial2_BuyWarrior", canvas, meleeButton + glm::vec2(30, 60), "Recruit another warrior"),
+        hint(engine, "Tutorial2_BuyWarrior", canvas, meleeButton + glm::vec2(40, 0), "Recruit another warrior"),
         hint(engine, "Tutorial2_Merge", canvas, canvasOf(engine, {0.0f, 0.8f, -3.5f}), "Drop a warrior on its twin"),
     };
 }

@@ -25,12 +25,13 @@ namespace game {
 namespace {
 
 // The fixed camera: behind and above the board, framing the board and the enemy
-// half on a portrait screen.
+// half on a portrait screen, tilted so the board sits above the shop and the
+// Fight button at the bottom.
 void buildCamera(eng::Engine& engine) {
     eng::ObjectRef cam = engine.createObject("Main Camera");
     cam->setTag("MainCamera");
-    cam->setPosition({0.0f, 8.0f, -10.5f});
-    cam->lookAt({0.0f, 0.0f, -0.8f});
+    cam->setPosition({0.0f, 8.5f, -11.0f});
+    cam->lookAt({0.0f, 0.0f, -3.4f});
     cam->addComponent<eng::Camera>().fieldOfView = 60.0f;
 }
 

@@ -15,18 +15,24 @@ namespace {
 
 const char* templateName(TYPE_PLAYER kind) {
     switch (kind) {
-        case TYPE_PLAYER::ATK_FAR: return "PlayerFar_";
-        case TYPE_PLAYER::ATK_PHEP: return "PlayerPhep_";
-        case TYPE_PLAYER::ATK_NEAR: break;
+        case TYPE_PLAYER::ATK_FAR:
+            return "PlayerFar_";
+        case TYPE_PLAYER::ATK_PHEP:
+            return "PlayerPhep_";
+        case TYPE_PLAYER::ATK_NEAR:
+            break;
     }
     return "PlayerNear_";
 }
 
 glm::vec4 kindColor(TYPE_PLAYER kind) {
     switch (kind) {
-        case TYPE_PLAYER::ATK_FAR: return {0.30f, 0.72f, 0.34f, 1.0f};
-        case TYPE_PLAYER::ATK_PHEP: return {0.58f, 0.38f, 0.86f, 1.0f};
-        case TYPE_PLAYER::ATK_NEAR: break;
+        case TYPE_PLAYER::ATK_FAR:
+            return {0.30f, 0.72f, 0.34f, 1.0f};
+        case TYPE_PLAYER::ATK_PHEP:
+            return {0.58f, 0.38f, 0.86f, 1.0f};
+        case TYPE_PLAYER::ATK_NEAR:
+            break;
     }
     return {0.86f, 0.36f, 0.28f, 1.0f};
 }
@@ -113,9 +119,12 @@ eng::ObjectRef buildProjectileTemplate(eng::Engine& engine, TYPE_PLAYER kind) {
 
 const char* heroMesh(TYPE_PLAYER kind) {
     switch (kind) {
-        case TYPE_PLAYER::ATK_FAR: return "hero_far";
-        case TYPE_PLAYER::ATK_PHEP: return "hero_phep";
-        case TYPE_PLAYER::ATK_NEAR: break;
+        case TYPE_PLAYER::ATK_FAR:
+            return "hero_far";
+        case TYPE_PLAYER::ATK_PHEP:
+            return "hero_phep";
+        case TYPE_PLAYER::ATK_NEAR:
+            break;
     }
     return "hero_near";
 }
@@ -150,7 +159,8 @@ eng::ObjectRef buildCellTemplate(eng::Engine& engine) {
 
 std::vector<eng::ObjectRef> buildHeroTemplates(eng::Engine& engine, TYPE_PLAYER kind, const HeroKindTuning& tuning) {
     std::vector<eng::ObjectRef> out;
-    const eng::ObjectRef projectile = kind == TYPE_PLAYER::ATK_NEAR ? eng::ObjectRef() : buildProjectileTemplate(engine, kind);
+    const eng::ObjectRef projectile =
+        kind == TYPE_PLAYER::ATK_NEAR ? eng::ObjectRef() : buildProjectileTemplate(engine, kind);
     for (int level = 0; level < 10; ++level) {
         eng::ObjectRef hero = engine.createTemplate(templateName(kind) + std::to_string(level));
         hero->setTag("Player");
@@ -196,8 +206,9 @@ std::vector<eng::ObjectRef> buildHeroTemplates(eng::Engine& engine, TYPE_PLAYER 
             pc.currentWeapon->setLocalPosition({0.0f, 0.1f, 0.35f});
             pc.MuiTen = projectile;
         }
-        for (auto [name, field] : {std::pair{"HitDamage", &pc.hitDamageEffect}, std::pair{"HitChuong", &pc.hitChuongEffect},
-                                   std::pair{"HitMagic", &pc.hitMagicEffect}}) {
+        for (auto [name, field] :
+             {std::pair{"HitDamage", &pc.hitDamageEffect}, std::pair{"HitChuong", &pc.hitChuongEffect},
+              std::pair{"HitMagic", &pc.hitMagicEffect}}) {
             *field = hiddenChild(engine, name, hero, {0.0f, 0.2f, 0.0f});
             auto& fx = (*field)->addComponent<eng::MeshRenderer>();
             fx.mesh = "effect_hit";
