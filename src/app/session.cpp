@@ -1,6 +1,8 @@
 #include "app/session.h"
 
+#include "game/levels/duel_nicknames.h"
 #include "game/scenes/game_setup.h"
+#include "platform/network/network_reachability.h"
 
 #include "app/scenes.h"
 
@@ -28,6 +30,10 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     engine_->setService<platform::AdsConfig>(&adsConfig_);
     engine_->setService<platform::AdMediationService>(ads_.get());
     engine_->setService<platform::LocalMediationService>(ads_.get());
+    // Scripts and the bot must print the same on every machine: they see a network.
+    const bool reproducible = options.mode == RunMode::Script || options.mode == RunMode::Autoplay;
+    engine_->setService(&platform::reachabilityForRun(options.offline, reproducible));
+    engine_->setService(&game::processDuelNicknames(MF_ASSETS_DIR, log));
     context_.noAds = options.noAds;
     if (options.level) context_.hackLevelOnce = *options.level - 1;
     game::setUpGame(*engine_, context_, tuning_, MF_ASSETS_DIR);

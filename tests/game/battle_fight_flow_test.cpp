@@ -49,6 +49,49 @@ TEST_F(BattleTest, FightHidesTheBoardControlsAndTurnsTheHeroesToTheEnemy) {
     EXPECT_EQ(prefs().getInt("StepTutorial", 0), 2);
 }
 
+// The Fight button sits between the shop and the board: every hero of the front row
+// can still be picked up and moved, and no drag presses Fight.
+TEST_F(BattleTest, TheFightButtonLeavesTheFrontRowFreeToDrag) {
+    returning(0, "0,0,near,0_1,0,far,0_2,0,phep,0_3,0,near,0_4,0,far,0");
+    boot();
+    for (int column = 0; column < 5; ++column) {
+        SCOPED_TRACE(column);
+        dragCell(column, 0, column, 1);
+        EXPECT_FALSE(gm().isStartFight);
+    }
+    EXPECT_EQ(prefs().getString("ListContainerPlayer"), "0,1,near,0_1,1,far,0_2,1,phep,0_3,1,near,0_4,1,far,0");
+}
+
+struct TutorialCase {
+    bool duel;
+    int tutorialSkill;
+    bool tutorialShown;
+    bool fightStarts;
+};
+
+class RobotSkillTutorial : public BattleTest, public testing::WithParamInterface<TutorialCase> {};
+
+// On the third level the first Fight shows the robot skill's tutorial and leaves the
+// start to the robot; once seen, Fight starts at once. A duel is never held back.
+TEST_P(RobotSkillTutorial, HoldsTheFirstFightOfTheThirdLevelBack) {
+    const TutorialCase& c = GetParam();
+    context.constance.IS_MODE_PVP = c.duel;
+    returning(2);
+    prefs().setInt("TutorialSkill", c.tutorialSkill);
+    boot();
+    ASSERT_TRUE(gm().TutorialSkillRobot_Panel);
+    press("PressFight");
+    EXPECT_EQ(gm().isStartFight, c.fightStarts);
+    EXPECT_EQ(shown(gm().TutorialSkillRobot_Panel), c.tutorialShown);
+    EXPECT_EQ(shown(gm().HandSkillRobot), c.tutorialShown);
+    EXPECT_EQ(prefs().getInt("TutorialSkill", 0), 1);
+    for (const eng::ObjectRef& b : gm().listSkillBtn) EXPECT_TRUE(shown(b)) << b->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RobotSkillTutorial,
+                         testing::Values(TutorialCase{false, 0, true, false}, TutorialCase{false, 1, false, true},
+                                         TutorialCase{true, 0, true, true}));
+
 struct LevelCase {
     int level;
     bool expected;
@@ -149,8 +192,9 @@ TEST_F(BattleTest, TheFreezeHoldsTheEnemiesForFiveSeconds) {
         sturdy(foe);
     });
     sturdy(gm().listAllPlayer.at(0));
-    auto& button = gm().BtnSkillDongBang->addComponent<eng::UiButton>();
-    button.interactable = false;
+    auto* existing = gm().BtnSkillDongBang->getComponent<eng::UiButton>();
+    eng::UiButton& button = existing != nullptr ? *existing : gm().BtnSkillDongBang->addComponent<eng::UiButton>();
+    button.interactable = false;  // as the freeze skill leaves it
     press("PressFight");
     gm().IsDongBangAllEnemy = true;
     gm().timerDongBang = 0.0f;

@@ -1,6 +1,8 @@
 #include "app/autoplay/autoplay_bot.h"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 
 #include "engine/log/log.h"
@@ -50,9 +52,12 @@ void AutoplayBot::fail(const std::string& why) {
 }
 
 bool AutoplayBot::dismissPanels() {
-    // The unlock panel, the hero offer and the new-environment panel: closing them
-    // declines their videos.
-    return press("PressClose");
+    // The unlock panel, the hero offer, the new-environment panel, the duel's unlock
+    // panel and the connectivity popup: closing them declines their videos.
+    for (const char* close : {"PressClose", "PressCloseUnlockPVP", "PressCloseInternet"}) {
+        if (press(close)) return true;
+    }
+    return false;
 }
 
 bool AutoplayBot::followTutorial(const BoardView& board) {
@@ -71,10 +76,19 @@ bool AutoplayBot::followTutorial(const BoardView& board) {
 }
 
 bool AutoplayBot::mergeOnce(const BoardView& board) {
-    const auto pair = board.mergePair();
-    if (!pair) return false;
-    drag({pair->second.column, pair->second.row}, {pair->first.column, pair->first.row});
-    return true;
+    BoardView candidates = board;
+    for (;;) {
+        const auto pair = candidates.mergePair();
+        if (!pair) return false;
+        const std::pair<int, int> from{pair->second.column, pair->second.row}, to{pair->first.column, pair->first.row};
+        if (std::find(failedMerges_.begin(), failedMerges_.end(), std::make_pair(from, to)) != failedMerges_.end()) {
+            std::erase_if(candidates.heroes, [&](const SeenHero& h) { return h.column == from.first && h.row == from.second; });
+            continue;
+        }
+        drag(from, to);
+        if (readBoard(engine_).heroes.size() == board.heroes.size()) failedMerges_.push_back({from, to});
+        return true;
+    }
 }
 
 bool AutoplayBot::recruitOnce(const BoardView& board) {
@@ -94,8 +108,28 @@ bool AutoplayBot::recruitOnce(const BoardView& board) {
     return false;
 }
 
+bool AutoplayBot::useFreeSkill() {
+    for (const char* name : {"PressRobotSkill", "PressMayBaySkill", "PressDongBangSkill"}) {
+        eng::ObjectRef button = engine_.find(name);
+        if (!button) continue;
+        // A skill is free while its "SkillTry…" label shows; otherwise it costs a video.
+        bool free = false;
+        std::function<void(const eng::SceneObject&)> look = [&](const eng::SceneObject& o) {
+            for (const eng::ObjectRef& kid : o.children()) {
+                if (!kid) continue;
+                if (kid->name().rfind("SkillTry", 0) == 0 && kid->activeInHierarchy()) free = true;
+                look(*kid.get());
+            }
+        };
+        look(*button.get());
+        if (free && press(name)) return true;
+    }
+    return false;
+}
+
 bool AutoplayBot::playOneLevel(LevelResult& result) {
     result.level = text("Level_Txt");
+    failedMerges_.clear();
     const double boardStart = engine_.time().time();
     // Board phase: tidy up, recruit and merge until nothing more can be done (or,
     // should a gesture keep failing, until the board phase has lasted long enough).
@@ -129,6 +163,7 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
             press("PressSkip");
             continue;
         }
+        if (useFreeSkill()) continue;  // also how the robot tutorial starts its fight
         if (engine_.time().time() - fightStart > kResultTimeout) {
             fail("no result within " + oneDecimal(kResultTimeout) + " s of game time on " + result.level);
             return false;

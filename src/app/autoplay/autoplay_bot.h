@@ -2,6 +2,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/autoplay/board_view.h"
 #include "app/script/script_gestures.h"
@@ -37,6 +39,8 @@ private:
     bool followTutorial(const BoardView& board);
     bool mergeOnce(const BoardView& board);
     bool recruitOnce(const BoardView& board);
+    // Spends a skill's free token (never a video); true when it pressed a skill.
+    bool useFreeSkill();
     bool press(const std::string& name);
     bool active(const std::string& name) const;
     void drag(std::pair<int, int> from, std::pair<int, int> to);
@@ -47,6 +51,9 @@ private:
     std::ostream& out_;
     script::PointerGestures gestures_;
     std::string failure_;
+    // Merge drags that left the board as it was this level (a panel in the way, a
+    // rule of the tutorial): not tried again until the next level.
+    std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> failedMerges_;
 };
 
 }  // namespace app::autoplay

@@ -21,6 +21,7 @@ enum class Op {
     Press,        // press NAME
     TapWorld,     // tap-world X Y Z
     DragCell,     // drag-cell C R C R
+    DragHold,     // drag-hold C R C R
     LineCells,    // line-cells C R C R ...
     Ads,          // ads complete|close|fail
     PrintPref,    // print-pref KEY
@@ -43,7 +44,7 @@ struct Command {
     uint64_t count = 0;       // seed, frames
     double seconds = 0.0;     // wait
     glm::vec3 point{0.0f};    // tap-world
-    std::vector<Cell> cells;  // drag-cell: from, to; line-cells: the path
+    std::vector<Cell> cells;  // drag-cell, drag-hold: from, to; line-cells: the path
     platform::RewardedOutcome outcome = platform::RewardedOutcome::Complete;  // ads
 };
 

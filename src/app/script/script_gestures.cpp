@@ -40,16 +40,24 @@ std::optional<std::string> PointerGestures::cellPoint(const Cell& cell, glm::vec
     return std::nullopt;
 }
 
+void PointerGestures::liftHeld() {
+    if (!held_) return;
+    engine_.pointer().feedUp(*held_);
+    held_.reset();
+    engine_.runFrame();
+}
+
 std::optional<std::string> PointerGestures::tap(const glm::vec3& world) {
     glm::vec2 screen;
     if (auto error = toScreen(world, screen)) return error;
+    liftHeld();
     engine_.pointer().feedDown(screen);
     engine_.pointer().feedUp(screen);
     engine_.runFrame();
     return std::nullopt;
 }
 
-std::optional<std::string> PointerGestures::drag(const std::vector<Cell>& path, int framesPerStep) {
+std::optional<std::string> PointerGestures::drag(const std::vector<Cell>& path, int framesPerStep, bool release) {
     std::vector<glm::vec3> points(path.size());
     for (size_t i = 0; i < path.size(); ++i) {
         if (auto error = cellPoint(path[i], points[i])) return error;
@@ -67,6 +75,7 @@ std::optional<std::string> PointerGestures::drag(const std::vector<Cell>& path, 
         }
     }
 
+    liftHeld();
     eng::Pointer& pointer = engine_.pointer();
     pointer.feedDown(down);
     engine_.runFrame();
@@ -77,7 +86,12 @@ std::optional<std::string> PointerGestures::drag(const std::vector<Cell>& path, 
     // A finger rests a moment on its target before it lifts, as a person's does, so
     // the board has seen the hero arrive over the last cell.
     engine_.runFrames(kSettleFrames);
-    pointer.feedUp(moves.empty() ? down : moves.back());
+    const glm::vec2 last = moves.empty() ? down : moves.back();
+    if (!release) {
+        held_ = last;
+        return std::nullopt;
+    }
+    pointer.feedUp(last);
     engine_.runFrame();
     return std::nullopt;
 }

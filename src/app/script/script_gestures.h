@@ -31,13 +31,18 @@ public:
     std::optional<std::string> tap(const glm::vec3& world);
     // Down over the first cell, moving through the others `framesPerStep` frames
     // each, held over the last cell for kSettleFrames, up, then one more frame.
-    std::optional<std::string> drag(const std::vector<Cell>& path, int framesPerStep);
+    // Without `release` the finger stays down over the last cell (a drag caught in
+    // the middle, for a picture of it); the next gesture lifts it there first.
+    std::optional<std::string> drag(const std::vector<Cell>& path, int framesPerStep, bool release = true);
 
 private:
     std::optional<std::string> toScreen(const glm::vec3& world, glm::vec2& screen) const;
     std::optional<std::string> cellPoint(const Cell& cell, glm::vec3& world) const;
+    // Lifts a finger a drag-hold left down, and runs the frame of its release.
+    void liftHeld();
 
     eng::Engine& engine_;
+    std::optional<glm::vec2> held_;  // where a drag-hold left the finger down
 };
 
 }  // namespace app::script

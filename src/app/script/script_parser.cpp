@@ -66,6 +66,7 @@ constexpr Verb kVerbs[] = {
     {"press", Op::Press, "press NAME"},
     {"tap-world", Op::TapWorld, "tap-world X Y Z"},
     {"drag-cell", Op::DragCell, "drag-cell C R C R"},
+    {"drag-hold", Op::DragHold, "drag-hold C R C R"},
     {"line-cells", Op::LineCells, "line-cells C R C R ..."},
     {"ads", Op::Ads, "ads complete|close|fail"},
     {"print-pref", Op::PrintPref, "print-pref KEY"},
@@ -148,6 +149,7 @@ Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
             return std::nullopt;
         }
         case Op::DragCell:
+        case Op::DragHold:
             if (args.size() != 4) return usage;
             return parseCells(args, c);
         case Op::LineCells:

@@ -36,7 +36,9 @@ std::optional<ScriptError> ScriptRunner::runText(std::string_view text) {
 
 // Frames each command runs: load 1 (after building the scene), frames N, wait as
 // many as the time takes, press 1 (after the click), tap-world 1, drag-cell and
-// line-cells one per pointer step plus the release frame. The others run none.
+// line-cells one per pointer step plus the release frame, drag-hold the same without
+// the release (the finger stays down until the next pointer command lifts it). The
+// others run none.
 ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
     switch (c.op) {
         case Op::Seed:
@@ -57,6 +59,8 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
             return gestures_.tap(c.point);
         case Op::DragCell:
             return gestures_.drag(c.cells, PointerGestures::kDragFrames);
+        case Op::DragHold:
+            return gestures_.drag(c.cells, PointerGestures::kDragFrames, false);
         case Op::LineCells:
             return gestures_.drag(c.cells, PointerGestures::kLineFramesPerCell);
         case Op::Ads:

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/motion.h"
 
 namespace eng {
 
@@ -57,7 +58,22 @@ void PhysicsWorld::forEachLiveCollider(const std::function<void(const Collider&)
     }
 }
 
-void PhysicsWorld::step(double /*dt*/) {
+void PhysicsWorld::addMotion(Motion& motion) { motions_.push_back(&motion); }
+
+void PhysicsWorld::removeMotion(Motion& motion) { std::erase(motions_, &motion); }
+
+// Semi-implicit Euler: gravity first, then the move with the new velocity. Nothing
+// attaches or detaches during the loop (moving runs no game code).
+void PhysicsWorld::moveMotions(float dt) {
+    for (Motion* m : motions_) {
+        if (!m->isActiveAndEnabled()) continue;
+        if (m->useGravity) m->velocity += gravity * dt;
+        m->object().translate(m->velocity * dt);
+    }
+}
+
+void PhysicsWorld::step(double dt) {
+    moveMotions(static_cast<float>(dt));
     compactColliders();
     gatherLive();
     findPairs();

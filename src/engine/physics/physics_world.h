@@ -17,10 +17,12 @@ namespace eng {
 class Body;
 class Collider;
 class Engine;
+class Motion;
 class SceneObject;
 
 // Collision-only physics: overlap events between volumes, ray casts and overlap
-// queries. No dynamics.
+// queries. The only motion is Motion's free flight (velocity and gravity), moved at
+// the start of each step, before the overlaps; nothing pushes anything apart.
 //
 // Each step tests every pair of live volumes (a plain pair loop; scenes hold a few
 // hundred volumes at most). A pair reports only when at least one of the two
@@ -42,6 +44,9 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     ~PhysicsWorld();
+
+    // Gravity of Motion components that use it, world units per second squared.
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
     void step(double dt);
 
@@ -65,6 +70,7 @@ public:
 private:
     friend class Collider;
     friend class Body;
+    friend class Motion;
 
     enum class Phase : uint8_t { Enter, Stay, Exit };
 
@@ -99,6 +105,9 @@ private:
     void removeCollider(Collider& collider);
     void addBody(Body& body);
     void removeBody(Body& body);
+    void addMotion(Motion& motion);
+    void removeMotion(Motion& motion);
+    void moveMotions(float dt);
 
     void compactColliders();
     void gatherLive();
@@ -117,6 +126,7 @@ private:
     bool collidersDirty_ = false;
     uint64_t nextOrder_ = 1;
     std::vector<BodyEntry> bodies_;  // sorted by (owner, componentId)
+    std::vector<Motion*> motions_;   // attach order
 
     // Reused every step so a steady scene allocates nothing.
     std::vector<Live> live_;

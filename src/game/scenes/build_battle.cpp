@@ -13,7 +13,8 @@ namespace {
 
 using ui::Place;
 
-// Above the three buy buttons, in the middle of the bottom of the screen.
+// Above the three buy buttons, in the middle of the bottom of the screen, clear of
+// the board's front row so it never lies over a hero the player means to pick up.
 void buildFightButton(eng::Engine& engine, GameManager& gm) {
     const eng::ComponentRef<GameManager> g = gm.refAs<GameManager>();
     eng::ObjectRef fight = ui::button(engine, "PressFight", gm.MainPanel, Place::at({0.5f, 0.0f}, {0, 276}, {240, 88}),

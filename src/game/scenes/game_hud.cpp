@@ -87,37 +87,13 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
     auto element = [&](const char* name, eng::ObjectRef parent) {
         return hidden(ui::element(engine, name, parent, Place::fill()));
     };
-    auto world = [&](const char* name) { return hidden(engine.createObject(name)); };
     gm.MyCardPanel = element("MyCardPanel", canvas);
     gm.SettingPanel = element("SettingPanel", canvas);
     gm.DailyPanel = element("DailyPanel", canvas);
     gm.SpinPanel = element("SpinPanel", canvas);
-    gm.FindUserPVPPanel = element("FindUserPVPPanel", canvas);
-    gm.CheckInternet_Panel = element("CheckInternet_Panel", canvas);
-    gm.PanelUnlockPVP = element("PanelUnlockPVP", canvas);
-    gm.HandTutorialPVP = element("HandTutorialPVP", canvas);
-    gm.EffectPVP = element("EffectPVP", main);
     gm.Tutorial_BonusLv = element("Tutorial_BonusLv", canvas);
-    gm.BtnSkillRobot = element("BtnSkillRobot", main);
-    gm.BtnSkillMayBay = element("BtnSkillMayBay", main);
-    gm.BtnSkillDongBang = element("BtnSkillDongBang", main);
-    gm.listSkillBtn = {gm.BtnSkillRobot, gm.BtnSkillMayBay, gm.BtnSkillDongBang};
-    for (int i = 0; i < 2; ++i) {
-        eng::ObjectRef label = element(i == 0 ? "NamePlayer1" : "NamePlayer2", main);
-        label->addComponent<eng::UiText>("", 26.0f);
-        gm.listObjectPVP.push_back(label);
-    }
-    eng::ObjectRef pvp = element("PVP_Btn", main);
-    pvp->addComponent<eng::UiButton>().interactable = false;
-    gm.PVP_Btn = ui::buttonRef(pvp);
-    gm.UnlockPVP_Txt = ui::textRef(ui::text(engine, "UnlockPVP_Txt", pvp, Place::fill(), "LEVEL 11", 20));
     gm.CurrentMapImg = ui::imageRef(hidden(ui::image(engine, "CurrentMapImg", main, Place::fill(), "")));
     gm.NextMapImg = ui::imageRef(hidden(ui::image(engine, "NextMapImg", main, Place::fill(), "")));
-    gm.Robot = world("Robot");
-    gm.ObjectMayBay = world("ObjectMayBay");
-    gm.PosStartPlane = world("PosStartPlane");
-    gm.EffectXuatHienMayBay = world("EffectXuatHienMayBay");
-    gm.EffectXuatHienRobot = world("EffectXuatHienRobot");
 }
 
 void buildTutorialHints(eng::Engine& engine, GameManager& gm, eng::ObjectRef canvas) {

@@ -111,6 +111,9 @@ void buildSceneGame(eng::Engine& engine) {
     drag.MainPanel = gm.MainPanel;
 }
 
-void registerGameScenes(eng::Engine& engine) { engine.registerScene(kSceneGame, buildSceneGame); }
+void registerGameScenes(eng::Engine& engine) {
+    engine.registerScene(kSceneGame, buildSceneGame);
+    engine.registerScene(kSceneBonus, buildSceneBonus);
+}
 
 }  // namespace game

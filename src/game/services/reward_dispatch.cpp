@@ -6,11 +6,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "game/board/drag_player.h"
 #include "game/board/player_offer.h"
 #include "game/board/unlock_hero_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
 #include "game/levels/bonus_offer_panel.h"
+#include "game/levels/duel_mode.h"
 #include "game/results/win_lose_instance.h"
 #include "game/services/ads_manager.h"
 
@@ -54,12 +56,27 @@ void rewardUnlockHeroCoins(eng::Engine& engine) {
     }
 }
 
+// The skills' rewards go to the published GameManager; none while no game scene runs.
+void rewardSkillRobot(eng::Engine& engine) {
+    if (GameManager* gm = GameContext::of(engine).gameManager.get()) gm->RewardSkillRobot_VideoAds();
+}
+
+void rewardSkillMayBay(eng::Engine& engine) {
+    if (GameManager* gm = GameContext::of(engine).gameManager.get()) gm->RewardSkillMayBay_VideoAds();
+}
+
+void rewardSkillDongBang(eng::Engine& engine) {
+    if (GameManager* gm = GameContext::of(engine).gameManager.get()) gm->RewardSkillDongBang_VideoAds();
+}
+
+void rewardPlaneHero(eng::Engine& engine) {
+    if (DragPlayer* drag = GameContext::of(engine).dragPlayer.get()) drag->RewardPlaneHero_VideoAds();
+}
+
 // One entry per purpose, by value. The features still to come put their reward
 // operation in their slot: CLAMP_MUL -> WinLoseGame::RewardClampMul_VideoAds,
-// SPIN_LUCKY -> LuckSpinGame::RewardSpinLuck_VideoAds, the three skills ->
-// GameManager::RewardSkill..._VideoAds, DAILY -> X2CoinDailyControl, BONUS_LEVEL ->
-// load "SceneBonusLvCoin", UNLOCK_PVP -> GameManager::RewardUnlockPVP_VideoAds,
-// PLANE_HERO_AD -> DragPlayer::RewardPlaneHero_VideoAds.
+// SPIN_LUCKY -> LuckSpinGame::RewardSpinLuck_VideoAds, DAILY -> X2CoinDailyControl,
+// BONUS_LEVEL -> load "SceneBonusLvCoin".
 constexpr std::array<RewardOperation, kPurposeCount> kRewardTable = {
     nullptr,                // NONE
     rewardGetNear,          // GET_NEAR
@@ -67,15 +84,15 @@ constexpr std::array<RewardOperation, kPurposeCount> kRewardTable = {
     rewardGetPhep,          // GET_PHEP
     rewardClampMul,         // CLAMP_MUL
     nullptr,                // SPIN_LUCKY
-    nullptr,                // SKILL_ROBOT
-    nullptr,                // SKILL_MAYBAY
-    nullptr,                // SKILL_DONGBANG
+    rewardSkillRobot,       // SKILL_ROBOT
+    rewardSkillMayBay,      // SKILL_MAYBAY
+    rewardSkillDongBang,    // SKILL_DONGBANG
     nullptr,                // DAILY
     rewardBonusLevel,       // BONUS_LEVEL
     rewardClampOffer,       // CLAMP_OFFER
     rewardUnlockHeroCoins,  // GET_COIN_FROM_UNLOCK_HERO
-    nullptr,                // UNLOCK_PVP
-    nullptr,                // PLANE_HERO_AD
+    rewardUnlockPvp,        // UNLOCK_PVP
+    rewardPlaneHero,        // PLANE_HERO_AD
 };
 
 }  // namespace
