@@ -31,7 +31,7 @@ TEST(AutoplayRun, PlaysFreshLevelsAndReportsEach) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::istringstream lines(run.out);
     std::string line;
-    const std::regex levelLine(R"(level \d+: (won|lost) in \d+\.\d s, coins [0-9.KMBTQ]+, board \d+ heroes, best level \d+)");
+    const std::regex levelLine(R"(level \d+: (won|lost) in \d+\.\d s, coins [0-9.KMBTQ]+, board \d+ heroes, best level \d+(, bonus level (won|lost))?)");
     int levels = 0;
     while (std::getline(lines, line)) {
         if (line.rfind("autoplay: ", 0) == 0) {

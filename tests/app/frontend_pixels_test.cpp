@@ -182,8 +182,42 @@ Box around(glm::vec2 centre, glm::vec2 half) { return {centre - half, centre + h
 // A label's height on the screen is kept readable however far it stands.
 constexpr float kSmallestLabel = 17.0f;
 
-// Everything a unit may cover on the screen: a box around each of its visible
-// parts (the model, its bar and labels) as projected, with room for a label's text.
+// Camera-facing sprites and labels are sized by their depth.
+Box spriteBox(MirrorRun& run, const eng::SceneObject& o, glm::vec2 worldSize) {
+    const glm::vec3 scale = glm::abs(o.lossyScale());
+    const glm::vec3 s = run.screen(o.position());
+    return around({s.x, s.y}, 0.5f * worldSize * glm::vec2(scale.x, scale.y) * run.pixelsPerUnit(o.position()));
+}
+
+// A generous box for a label's text with its outline.
+Box labelBox(MirrorRun& run, const eng::TextMesh& t) {
+    const float height = std::max(kSmallestLabel, t.height * std::abs(t.object().lossyScale().y) *
+                                                      run.pixelsPerUnit(t.object().position()));
+    const float width = 0.75f * height * static_cast<float>(t.text.size()) + 0.5f * height;
+    const glm::vec3 s = run.screen(t.object().position());
+    return around({s.x, s.y}, glm::vec2(0.5f * width, 0.75f * height));
+}
+
+// A mesh's box (its size around its offset) as projected, with a margin for
+// models that reach a little out of their box (a raised spear, a hat).
+Box meshBox(MirrorRun& run, const eng::SceneObject& o, const eng::MeshRenderer& mesh) {
+    constexpr float kReach = 0.7f;  // of the size, each side of the centre
+    const glm::vec3 c = run.screen(glm::vec3(o.localToWorld() * glm::vec4(mesh.offset, 1.0f)));
+    Box box{{c.x, c.y}, {c.x, c.y}};
+    for (float dx : {-kReach, kReach}) {
+        for (float dy : {-kReach, kReach}) {
+            for (float dz : {-kReach, kReach}) {
+                const glm::vec3 local = mesh.offset + mesh.size * glm::vec3(dx, dy, dz);
+                const glm::vec3 s = run.screen(glm::vec3(o.localToWorld() * glm::vec4(local, 1.0f)));
+                box.add({s.x, s.y});
+            }
+        }
+    }
+    return box;
+}
+
+// Everything a unit may cover on the screen: its drawn parts (the model, its bar
+// and labels) as projected.
 Box unitFootprint(MirrorRun& run, const eng::SceneObject& unit) {
     const glm::vec3 s = run.screen(unit.position());
     Box box{{s.x, s.y}, {s.x, s.y}};
@@ -193,18 +227,19 @@ Box unitFootprint(MirrorRun& run, const eng::SceneObject& unit) {
             if (child && child->activeInHierarchy()) parts.push_back(child.get());
         }
     }
+    auto add = [&box](const Box& b) {
+        box.add(b.min);
+        box.add(b.max);
+    };
     for (const eng::SceneObject* part : parts) {
-        for (float dx : {-0.3f, 0.3f}) {
-            for (float dy : {-0.5f, 0.5f}) {
-                for (float dz : {-0.3f, 0.3f}) {
-                    const glm::vec3 corner = run.screen(part->position() + glm::vec3(dx, dy, dz));
-                    box.add({corner.x, corner.y});
-                }
-            }
+        for (const eng::MeshRenderer* mesh : part->getComponents<eng::MeshRenderer>()) {
+            if (mesh->enabled()) add(meshBox(run, *part, *mesh));
+        }
+        if (const auto* sprite = part->getComponent<eng::WorldSprite>()) add(spriteBox(run, *part, sprite->size));
+        if (const auto* text = part->getComponent<eng::TextMesh>(); text != nullptr && !text->text.empty()) {
+            add(labelBox(run, *text));
         }
     }
-    box.min -= glm::vec2(kSmallestLabel);
-    box.max += glm::vec2(kSmallestLabel);
     return box;
 }
 
@@ -393,22 +428,6 @@ const eng::WorldSprite* activeFill(const eng::SceneObject& o) {
     return nullptr;
 }
 
-// Camera-facing sprites and labels are sized by their depth.
-Box spriteBox(MirrorRun& run, const eng::SceneObject& o, glm::vec2 worldSize) {
-    const glm::vec3 scale = glm::abs(o.lossyScale());
-    const glm::vec3 s = run.screen(o.position());
-    return around({s.x, s.y}, 0.5f * worldSize * glm::vec2(scale.x, scale.y) * run.pixelsPerUnit(o.position()));
-}
-
-// A generous box for a label's text with its outline.
-Box labelBox(MirrorRun& run, const eng::TextMesh& t) {
-    const float height = std::max(kSmallestLabel, t.height * std::abs(t.object().lossyScale().y) *
-                                                      run.pixelsPerUnit(t.object().position()));
-    const float width = 0.75f * height * static_cast<float>(t.text.size()) + 0.5f * height;
-    const glm::vec3 s = run.screen(t.object().position());
-    return around({s.x, s.y}, glm::vec2(0.5f * width, 0.75f * height));
-}
-
 }  // namespace
 
 TEST_F(FrontendPixels, BattleShowsGreenBarsOverHeroesAndRedOverEnemies) {
@@ -474,12 +493,11 @@ TEST_F(FrontendPixels, BattleShowsGreenBarsOverHeroesAndRedOverEnemies) {
             break;
         }
     }
-    std::printf("bars %d heroes %d enemies, checked %d %d\n", heroes, enemies, checkedHeroes, checkedEnemies);
     EXPECT_GE(heroes, 6) << "the heroes fight on";
     EXPECT_GE(enemies, 2) << "the enemies fight on";
     // Most bars show somewhere; a few may hide under nearer ones.
-    EXPECT_GE(2 * checkedHeroes, heroes);
-    EXPECT_GE(2 * checkedEnemies, enemies);
+    EXPECT_GE(2 * checkedHeroes, heroes) << checkedHeroes << " of " << heroes << " hero bars in sight";
+    EXPECT_GE(2 * checkedEnemies, enemies) << checkedEnemies << " of " << enemies << " enemy bars in sight";
 }
 
 }  // namespace

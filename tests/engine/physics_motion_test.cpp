@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
-
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/motion.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine_fixture.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "duel_scene_fixture.h"
-
 #include "game/services/ads_manager.h"
 #include "game/services/reward_dispatch.h"
 
@@ -64,7 +63,8 @@ TEST_F(DuelEntryTest, TheUnlockVideoOpensMatchmakingAndLaterPressesSkipThePanel)
     EXPECT_FALSE(shown(gm().PanelUnlockPVP));
     EXPECT_FALSE(shown(gm().HandTutorialPVP));
     EXPECT_FALSE(shown(gm().CheckInternet_Panel));
-    for (const char* key : {"UnlockPVP", "IsUnlockPVPRV", "HandTutorialPVP"}) EXPECT_EQ(prefs().getInt(key, 0), 1) << key;
+    for (const char* key : {"UnlockPVP", "IsUnlockPVPRV", "HandTutorialPVP"})
+        EXPECT_EQ(prefs().getInt(key, 0), 1) << key;
 
     boot();  // a normal level again, before the duel is loaded
     EXPECT_FALSE(context.constance.IS_MODE_PVP);

@@ -1,8 +1,7 @@
-#include "duel_scene_fixture.h"
-
 #include <cmath>
 #include <set>
 
+#include "duel_scene_fixture.h"
 #include "game/battle/player_controller.h"
 
 namespace {
@@ -68,7 +67,8 @@ TEST_F(DuelFightTest, TheDuelTeamIsDrawnByDifficulty) {
                 const eng::ObjectRef& u = team[i];
                 const auto& pc = *u->getComponent<game::PlayerController>();
                 const bool archer = pc.typePlayer == TYPE_PLAYER::ATK_FAR;
-                EXPECT_EQ(u->name(), archer ? "EnemyFar" + std::to_string(archers++) : "EnemyNear" + std::to_string(melee++));
+                EXPECT_EQ(u->name(),
+                          archer ? "EnemyFar" + std::to_string(archers++) : "EnemyNear" + std::to_string(melee++));
                 if (archer) {
                     EXPECT_EQ(melee, 0) << "archers come first";
                 }

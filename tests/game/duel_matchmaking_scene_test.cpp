@@ -1,8 +1,7 @@
-#include "duel_scene_fixture.h"
-
 #include <algorithm>
 #include <set>
 
+#include "duel_scene_fixture.h"
 #include "engine/ui/ui_text.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "game/levels/duel_matchmaking.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "game/levels/duel_matchmaking.h"
 #include "game/levels/duel_nicknames.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-
-#include <vector>
 
 #include "platform/network/network_reachability.h"
 

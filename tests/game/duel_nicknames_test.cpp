@@ -1,3 +1,5 @@
+#include "game/levels/duel_nicknames.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,7 +11,6 @@
 #include <unistd.h>
 
 #include "engine/log/log.h"
-#include "game/levels/duel_nicknames.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "game/levels/duel_team.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "engine/core/random.h"
-#include "game/levels/duel_team.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST_P(DuelTeamTest, TeamsStayWithinTheirStrength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strengths, DuelTeamTest,
-                         ::testing::Values(TeamCase{"Easy", true, 1, 1, 1, 2, 2}, TeamCase{"Hard", false, 2, 4, 2, 5, 5}),
+                         ::testing::Values(TeamCase{"Easy", true, 1, 1, 1, 2, 2},
+                                           TeamCase{"Hard", false, 2, 4, 2, 5, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Whole teams: easy has 2 or 3 units, hard 4 to 9 on markers 0 to 8.

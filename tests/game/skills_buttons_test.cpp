@@ -1,6 +1,5 @@
-#include "skills_fixture.h"
-
 #include "game/scenes/scene_names.h"
+#include "skills_fixture.h"
 
 namespace {
 
@@ -47,6 +46,7 @@ TEST_P(SkillPayment, WithoutATokenTheSkillWaitsForItsVideo) {
         sturdy(foe);
     });
     inert(gm().listAllPlayer.at(0));
+    engine->runFor(1.0);  // the ad service's first loads
     press("PressFight");
     const std::string name = std::string("Press") + c.kind + "Skill";
 
@@ -70,12 +70,12 @@ TEST_P(SkillPayment, WithoutATokenTheSkillWaitsForItsVideo) {
     EXPECT_TRUE(engine->find("VideoAds" + kind));
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, SkillPayment,
-                         testing::Values(PayCase{"Robot", "SkillRobot", TYPEREWARDVIDEO::SKILL_ROBOT, "Click_Skill_Robot"},
-                                         PayCase{"MayBay", "SkillMayBay", TYPEREWARDVIDEO::SKILL_MAYBAY,
-                                                 "Click_Skill_MayBay"},
-                                         PayCase{"DongBang", "SkillDongBang", TYPEREWARDVIDEO::SKILL_DONGBANG,
-                                                 "Click_Skill_DongBang"}));
+INSTANTIATE_TEST_SUITE_P(
+    Skills, SkillPayment,
+    testing::Values(PayCase{"Robot", "SkillRobot", TYPEREWARDVIDEO::SKILL_ROBOT, "Click_Skill_Robot"},
+                    PayCase{"MayBay", "SkillMayBay", TYPEREWARDVIDEO::SKILL_MAYBAY, "Click_Skill_MayBay"},
+                    PayCase{"DongBang", "SkillDongBang", TYPEREWARDVIDEO::SKILL_DONGBANG, "Click_Skill_DongBang"}),
+    [](const testing::TestParamInfo<PayCase>& info) { return std::string(info.param.kind); });
 
 TEST_F(SkillsTest, ATokenPaysOnceAndTheNoAdsSwitchPaysWithoutAVideo) {
     context.noAds = true;

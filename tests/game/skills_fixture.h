@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle_fixture.h"
-
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/sound_manager.h"
@@ -53,9 +52,11 @@ protected:
     // The live objects of that name, in tree order.
     std::vector<eng::ObjectRef> named(const std::string& name) {
         std::vector<eng::ObjectRef> out;
-        engine->forEachObject([&](eng::SceneObject& o) {
-            if (o.name() == name) out.push_back(o.ref());
-        }, false);
+        engine->forEachObject(
+            [&](eng::SceneObject& o) {
+                if (o.name() == name) out.push_back(o.ref());
+            },
+            false);
         return out;
     }
 

@@ -1,6 +1,5 @@
-#include "skills_fixture.h"
-
 #include "game/battle/skills/may_bay_hero_ad.h"
+#include "skills_fixture.h"
 
 namespace {
 
@@ -34,9 +33,13 @@ TEST_P(PlaneHeroLevels, FliesOnItsLevelsUntilFightIsPressed) {
     EXPECT_EQ(p->activeSelf(), c.shows);
     if (!c.shows) return;
     EXPECT_TRUE(p->compareTag("PlaneHeroAd"));
-    const glm::vec3 before = p->position();
-    engine->runFor(1.0);
-    EXPECT_NEAR(glm::distance(before, p->position()), 1.7f, 0.05f) << "1.7 units a second";
+    float flown = 0.0f;  // along its path, turns included
+    for (int frame = 0; frame < 60; ++frame) {
+        const glm::vec3 before = p->position();
+        engine->runFrame();
+        flown += glm::distance(before, p->position());
+    }
+    EXPECT_NEAR(flown, 1.7f, 1.7f / 60.0f + 1e-4f) << "1.7 units a second";
     press("PressFight");
     EXPECT_FALSE(p->activeSelf());
     engine->runFor(0.5);
@@ -46,7 +49,10 @@ TEST_P(PlaneHeroLevels, FliesOnItsLevelsUntilFightIsPressed) {
 INSTANTIATE_TEST_SUITE_P(Levels, PlaneHeroLevels,
                          testing::Values(LevelCase{3, true}, LevelCase{6, true}, LevelCase{10, true},
                                          LevelCase{15, true}, LevelCase{20, true}, LevelCase{5, false},
-                                         LevelCase{7, false}, LevelCase{11, false}, LevelCase{1, false}));
+                                         LevelCase{7, false}, LevelCase{11, false}, LevelCase{1, false}),
+                         [](const testing::TestParamInfo<LevelCase>& info) {
+                             return "Level" + std::to_string(info.param.displayed);
+                         });
 
 TEST_F(PlaneHeroTest, TurnsAtEachEndWithItsBadgeFacingTheSameWay) {
     withTokens(2, 0, 0, 0);
@@ -57,7 +63,10 @@ TEST_F(PlaneHeroTest, TurnsAtEachEndWithItsBadgeFacingTheSameWay) {
     std::vector<bool> headings{hero.IsLeft};
     for (int frame = 0; frame < 60 * 10; ++frame) {
         engine->runFrame();
-        if (hero.IsLeft != headings.back()) headings.push_back(hero.IsLeft);
+        if (hero.IsLeft != headings.back()) {
+            headings.push_back(hero.IsLeft);
+            continue;  // a turning frame only turns the heading round
+        }
         // Facing along its flight, the badge turned back to face the same way.
         const glm::vec3 f = p->forward();
         EXPECT_NEAR(f.x, hero.IsLeft ? -1.0f : 1.0f, 1e-4f);
@@ -76,7 +85,8 @@ TEST_F(PlaneHeroTest, TurnsAtEachEndWithItsBadgeFacingTheSameWay) {
 TEST_F(PlaneHeroTest, NeverCoversTheBoardOnTheScreen) {
     std::string board;
     for (int c = 0; c < 5; ++c) {
-        for (int r = 0; r < 3; ++r) board += (board.empty() ? "" : "_") + std::to_string(c) + "," + std::to_string(r) + ",near,3";
+        for (int r = 0; r < 3; ++r)
+            board += (board.empty() ? "" : "_") + std::to_string(c) + "," + std::to_string(r) + ",near,3";
     }
     withTokens(2, 0, 0, 0, board);
     boot();

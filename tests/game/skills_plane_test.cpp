@@ -1,11 +1,10 @@
-#include "skills_fixture.h"
-
 #include <algorithm>
 #include <set>
 
 #include "engine/physics/motion.h"
 #include "game/battle/skills/plane_flight.h"
 #include "game/scenes/build_skills.h"
+#include "skills_fixture.h"
 
 namespace {
 
@@ -91,7 +90,8 @@ TEST_F(PlaneTest, BombsFallEveryFewTenthsOverEmptyTilesAndBurstOnTheGroundPaying
         game::PlaneBehaviour behaviour;
         float interval;
     };
-    for (const Case c : {Case{game::PlaneBehaviour::MayBayControl, 0.19f}, Case{game::PlaneBehaviour::FighterPlane, 0.3f}}) {
+    for (const Case c :
+         {Case{game::PlaneBehaviour::MayBayControl, 0.19f}, Case{game::PlaneBehaviour::FighterPlane, 0.3f}}) {
         SCOPED_TRACE(c.interval);
         context.noAds = true;
         withTokens(2, 0, 0, 0);
@@ -207,23 +207,26 @@ TEST_F(PlaneTest, TheFighterPlaneDrawsEachCellOnceARoundAtATenthOfAUnitAFrame) {
     press("PressMayBaySkill");
     game::PlaneFlight& plane = flight("Fighter(Clone)");
     plane.timerMaxDestroy = 60.0f;
+    // Every draw takes one waypoint off the list (a used-up list is refilled first),
+    // so the list's size changes on each draw, even when it draws the cell just reached.
     std::vector<int> course{waypointIndex(points, plane.CurrentPos)};
-    glm::vec3 heading = plane.CurrentPos;
+    size_t left = plane.listPos.size();
     while (course.size() < 12 && engine->time().time() < 60.0) {
         const glm::vec3 before = plane.object().position();
+        const float gap = glm::distance(before, plane.CurrentPos);
         engine->runFrame();
-        if (plane.CurrentPos != heading) {
-            heading = plane.CurrentPos;
-            course.push_back(waypointIndex(points, heading));
+        if (plane.listPos.size() != left) {
+            left = plane.listPos.size();
+            course.push_back(waypointIndex(points, plane.CurrentPos));
         } else {
-            const float moved = glm::distance(before, plane.object().position());
-            if (glm::distance(plane.object().position(), heading) > 0.0f) EXPECT_NEAR(moved, 0.1f, 1e-4f);
+            EXPECT_NEAR(glm::distance(before, plane.object().position()), std::min(gap, 0.1f), 1e-4f);
         }
     }
     ASSERT_EQ(course.size(), 12u);
     std::set<std::vector<int>> rounds;
     for (size_t r = 0; r < 4; ++r) {
-        std::vector<int> round(course.begin() + static_cast<long>(r * 3), course.begin() + static_cast<long>(r * 3 + 3));
+        std::vector<int> round(course.begin() + static_cast<long>(r * 3),
+                               course.begin() + static_cast<long>(r * 3 + 3));
         rounds.insert(round);
         std::sort(round.begin(), round.end());
         EXPECT_EQ(round, (std::vector<int>{0, 1, 2})) << "round " << r;

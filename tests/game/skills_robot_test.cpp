@@ -1,9 +1,8 @@
-#include "skills_fixture.h"
-
 #include "game/battle/coin_gift.h"
 #include "game/battle/skills/bullet_robot.h"
 #include "game/battle/skills/robot_control.h"
 #include "game/services/reward_dispatch.h"
+#include "skills_fixture.h"
 
 namespace {
 
@@ -124,8 +123,8 @@ TEST_F(SkillsTest, ARobotVolleyTurnsTheRobotAndFlashesItsMuzzlesBriefly) {
     EXPECT_TRUE(gunSounding());
     // Turned about the vertical axis only, toward the target.
     const glm::vec3 f = robot->forward();
-    const glm::vec3 toFoe = glm::normalize(glm::vec3(foe->position().x, robot->position().y, foe->position().z) -
-                                           robot->position());
+    const glm::vec3 toFoe =
+        glm::normalize(glm::vec3(foe->position().x, robot->position().y, foe->position().z) - robot->position());
     EXPECT_NEAR(f.y, 0.0f, 1e-5f);
     EXPECT_NEAR(glm::dot(f, toFoe), 1.0f, 1e-4f);
     engine->runFor(0.25);

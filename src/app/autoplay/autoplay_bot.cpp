@@ -160,6 +160,8 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
         if (active("BonusLevelPanel")) {
             result.won = true;
             result.fightSeconds = engine_.time().time() - fightStart;
+            // The free bonus is taken; one that costs a video is skipped.
+            if (press("PressPlayNow_Free")) return playBonusScene(result);
             press("PressSkip");
             continue;
         }
@@ -182,6 +184,56 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
     return true;
 }
 
+bool AutoplayBot::waitForScene(const std::string& name) {
+    for (int i = 0; i < 600; ++i) {
+        if (engine_.activeScene() == name) {
+            engine_.runFrames(2);
+            return true;
+        }
+        engine_.runFrame();
+    }
+    return false;
+}
+
+bool AutoplayBot::playBonusScene(LevelResult& result) {
+    if (!waitForScene("SceneBonusLvCoin")) {
+        fail("the free bonus did not open the bonus scene after " + result.level);
+        return false;
+    }
+    // One line through every hero, row by row, turning at the ends like a snake.
+    const BoardView board = readBoard(engine_);
+    std::vector<script::Cell> path;
+    for (int row = 0; row < 3; ++row) {
+        std::vector<script::Cell> line;
+        for (const SeenHero& h : board.heroes) {
+            if (h.row == row) line.push_back({h.column, h.row});
+        }
+        std::sort(line.begin(), line.end(), [&](const script::Cell& a, const script::Cell& b) {
+            return row % 2 == 0 ? a.column < b.column : a.column > b.column;
+        });
+        path.insert(path.end(), line.begin(), line.end());
+    }
+    if (path.size() >= 2) gestures_.drag(path, script::PointerGestures::kLineFramesPerCell);
+    const double start = engine_.time().time();
+    while (!active("WinGamePanel") && !active("LoseGamePanel")) {
+        if (engine_.time().time() - start > kResultTimeout) {
+            fail("no result in the bonus scene after " + result.level);
+            return false;
+        }
+        engine_.runFrames(kFramesPerFightCheck);
+    }
+    result.bonus = active("WinGamePanel") ? "won" : "lost";
+    if (!press("PressReplay")) {
+        fail("the bonus result panel has no continue button");
+        return false;
+    }
+    if (!waitForScene("SceneGame")) {
+        fail("the bonus scene did not return to the game");
+        return false;
+    }
+    return true;
+}
+
 int AutoplayBot::play(int levels) {
     const auto realStart = std::chrono::steady_clock::now();
     const double gameStart = engine_.time().time();
@@ -194,7 +246,9 @@ int AutoplayBot::play(int levels) {
         for (char& c : caption) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         out_ << caption << ": " << (result.won ? "won" : "lost") << " in " << oneDecimal(result.fightSeconds)
              << " s, coins " << text("Coin_Txt") << ", board " << result.heroes << " heroes, best level "
-             << result.bestLevel + 1 << '\n';
+             << result.bestLevel + 1;
+        if (!result.bonus.empty()) out_ << ", bonus level " << result.bonus;
+        out_ << '\n';
         out_.flush();
         if (engine_.log().errorCount() > 0) fail("the log has an error line");
         if (!failure_.empty()) break;

@@ -31,6 +31,7 @@ private:
         double fightSeconds = 0.0;
         int heroes = 0;
         int bestLevel = -1;
+        std::string bonus;  // "won" / "lost" when a free bonus level was played after it
     };
 
     bool playOneLevel(LevelResult& result);
@@ -41,6 +42,9 @@ private:
     bool recruitOnce(const BoardView& board);
     // Spends a skill's free token (never a video); true when it pressed a skill.
     bool useFreeSkill();
+    // Plays the bonus scene just entered: one line through every hero, then the fight.
+    bool playBonusScene(LevelResult& result);
+    bool waitForScene(const std::string& name);
     bool press(const std::string& name);
     bool active(const std::string& name) const;
     void drag(std::pair<int, int> from, std::pair<int, int> to);

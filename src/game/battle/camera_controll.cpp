@@ -22,7 +22,8 @@ void CameraControll::update() {
     const eng::SceneObject* t = target.get();
     if (t == nullptr || !cam) return;
 
-    distance = std::clamp(distance - wheel * distance, static_cast<float>(minDistance), static_cast<float>(maxDistance));
+    distance =
+        std::clamp(distance - wheel * distance, static_cast<float>(minDistance), static_cast<float>(maxDistance));
 
     const eng::Pointer& pointer = engine().pointer();
     if (pointer.held()) {
@@ -47,8 +48,8 @@ void CameraControll::update() {
     // Behind the target at `distance`, turned by the orbit: the camera circles the
     // target wherever it stands.
     const glm::vec3 wanted = t->position() + rotation * glm::vec3(0.0f, 0.0f, -distance);
-    const float step = std::clamp(static_cast<float>(engine().time().deltaTime()) * static_cast<float>(cameraSpeed),
-                                  0.0f, 1.0f);
+    const float step =
+        std::clamp(static_cast<float>(engine().time().deltaTime()) * static_cast<float>(cameraSpeed), 0.0f, 1.0f);
     eng::SceneObject& self = object();
     self.setPosition(glm::mix(self.position(), wanted, step));
     self.setRotation(rotation);

@@ -44,8 +44,8 @@ void FindHeroPlayOnline::start() {
     GameContext& ctx = GameContext::of(e);
     enemyNameCheck();
     if (enemyName.size() < kMinDuelNicknames) {
-        e.log().error("the matchmaking panel has " + std::to_string(enemyName.size()) +
-                      " nicknames, fewer than " + std::to_string(kMinDuelNicknames) + "; using stand-in nicknames");
+        e.log().error("the matchmaking panel has " + std::to_string(enemyName.size()) + " nicknames, fewer than " +
+                      std::to_string(kMinDuelNicknames) + "; using stand-in nicknames");
         enemyName = fallbackNicknames();
     }
     const eng::SettingsStore& prefs = prefsOf(e);
@@ -71,7 +71,9 @@ void FindHeroPlayOnline::start() {
     waitShowPlayer1();
 }
 
-void FindHeroPlayOnline::enemyNameCheck() { enemyName.insert(enemyName.end(), nicknameTable.begin(), nicknameTable.end()); }
+void FindHeroPlayOnline::enemyNameCheck() {
+    enemyName.insert(enemyName.end(), nicknameTable.begin(), nicknameTable.end());
+}
 
 void FindHeroPlayOnline::StartCountdown(float countdownValue) {
     currCountdownValue = countdownValue;
@@ -94,7 +96,8 @@ void FindHeroPlayOnline::countdownStep() {
     if (currCountdownValue != 0.0f) return;
     setText(NumberCountDownTime_Txt, "");
     setText(NamePlayer1_Txt, namePlayer1);
-    runAfter(kReadyAfterName, [this] { readyBattle(); }, eng::TimeKind::Real);
+    runAfter(
+        kReadyAfterName, [this] { readyBattle(); }, eng::TimeKind::Real);
 }
 
 void FindHeroPlayOnline::waitShowPlayer1() {
@@ -103,14 +106,16 @@ void FindHeroPlayOnline::waitShowPlayer1() {
         [this] {
             isStopCountDown = true;
             setText(NamePlayer1_Txt, namePlayer1);
-            runAfter(kReadyAfterName, [this] { readyBattle(); }, eng::TimeKind::Real);
+            runAfter(
+                kReadyAfterName, [this] { readyBattle(); }, eng::TimeKind::Real);
         },
         eng::TimeKind::Real);
 }
 
 void FindHeroPlayOnline::readyBattle() {
     setText(NumberCountDownTime_Txt, kReadyText);
-    runAfter(kLoadAfterReady, [this] { enterDuel(); }, eng::TimeKind::Real);
+    runAfter(
+        kLoadAfterReady, [this] { enterDuel(); }, eng::TimeKind::Real);
 }
 
 void FindHeroPlayOnline::enterDuel() {

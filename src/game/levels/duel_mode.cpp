@@ -67,7 +67,8 @@ void GameManager::LoadMapPVPGame() {
     for (const DuelUnit& u : drawDuelTeam(engine().random(), easy)) {
         const bool archer = u.kind == TYPE_PLAYER::ATK_FAR;
         const std::string name = (archer ? "EnemyFar" : "EnemyNear") + std::to_string(u.j);
-        if (const eng::ObjectRef templ = heroTemplate(u.kind, u.level)) spawnEnemy(templ, u.kind, u.level, u.marker, name);
+        if (const eng::ObjectRef templ = heroTemplate(u.kind, u.level))
+            spawnEnemy(templ, u.kind, u.level, u.marker, name);
     }
 }
 

@@ -52,7 +52,8 @@ void buildDuelButton(eng::Engine& engine, GameManager& gm) {
     ui::text(engine, "Label", button, Place::at(kBottom, {0, 14}, {100, 26}), "DUEL", 22);
     gm.UnlockPVP_Txt = ui::textRef(ui::text(engine, "UnlockPVP_Txt", button, Place::at(kBottom, {0, -16}, {140, 26}),
                                             "LEVEL " + std::to_string(gm.levelUnlockPVP), 20, kGold));
-    gm.HandTutorialPVP = hidden(ui::image(engine, "HandTutorialPVP", button, Place::at({0, 0}, {-10, 10}, {56, 56}), "hand"));
+    gm.HandTutorialPVP =
+        hidden(ui::image(engine, "HandTutorialPVP", button, Place::at({0, 0}, {-10, 10}, {56, 56}), "hand"));
     if (auto* hand = gm.HandTutorialPVP->getComponent<eng::UiImage>()) hand->raycastTarget = false;
     if (auto* b = button->getComponent<eng::UiButton>()) b->interactable = false;  // the start-up decides
     gm.PVP_Btn = ui::buttonRef(button);
@@ -70,8 +71,8 @@ void buildUnlockPanel(eng::Engine& engine, GameManager& gm, eng::ObjectRef canva
     ui::image(engine, "Icon", window, Place::at(kTop, {0, -170}, {150, 150}), "weapon_near");
     ui::text(engine, "Text", window, Place::at(kTop, {0, -300}, {400, 90}),
              "Send your board against rival teams.\nEvery fifth win climbs the ranking.", 24);
-    eng::ObjectRef video = ui::button(engine, "PressUnlockPVP_VideoAds", window, Place::at(kBottom, {0, 150}, {300, 96}),
-                                      "button_video", "", [g] {
+    eng::ObjectRef video = ui::button(engine, "PressUnlockPVP_VideoAds", window,
+                                      Place::at(kBottom, {0, 150}, {300, 96}), "button_video", "", [g] {
                                           if (GameManager* m = g.get()) m->PressUnlockPVP_VideoAds();
                                       });
     ui::image(engine, "VideoIcon", video, Place::at({0, 0.5f}, {50, 0}, {52, 40}), "icon_video");
@@ -121,8 +122,8 @@ void buildMatchmakingPanel(eng::Engine& engine, GameManager& gm, eng::ObjectRef 
     find.ScorePlayer_Txt = captioned(engine, "ScorePlayer_Txt", window, {-75, -420}, 90, "SCORE");
     ui::text(engine, "Versus", window, Place::at(kTop, {0, -410}, {60, 40}), "VS", 34, kGold);
     ui::text(engine, "Rival", window, Place::at(kTop, {120, -360}, {200, 34}), "RIVAL TEAM", 26);
-    find.NamePlayer1_Txt =
-        ui::textRef(ui::text(engine, "NamePlayer1_Txt", window, Place::at(kTop, {120, -400}, {200, 36}), "?", 28, kGold));
+    find.NamePlayer1_Txt = ui::textRef(
+        ui::text(engine, "NamePlayer1_Txt", window, Place::at(kTop, {120, -400}, {200, 36}), "?", 28, kGold));
     find.EnemyFindPlayer_Txt = captioned(engine, "EnemyFindPlayer_Txt", window, {120, -460}, 120, "RANK");
 
     find.RankFindPlayer_Txt = captioned(engine, "RankFindPlayer_Txt", window, {0, -545}, 200, "YOUR RANK");
@@ -146,18 +147,18 @@ void buildInternetPopup(eng::Engine& engine, GameManager& gm, eng::ObjectRef can
     gm.CheckInternet_Panel = hidden(panel);
 }
 
-// Where the level caption sits in a normal level: "Player", "VS", the rival's name.
+// Below the coins, where the level strip sits in a normal level: "Player", "VS", the rival's name.
 void buildDuelLabels(eng::Engine& engine, GameManager& gm) {
     const char* names[] = {"NamePlayer1", "NamePlayer2"};
     for (int i = 0; i < 2; ++i) {
-        const float x = i == 0 ? -140.0f : 140.0f;
+        const float x = i == 0 ? -135.0f : 135.0f;
         eng::ObjectRef pill = ui::image(engine, std::string(names[i]) + "_Box", gm.MainPanel,
-                                        Place::at(kTop, {x, -40}, {220, 50}), "pill");
+                                        Place::at(kTop, {x, -105}, {210, 50}), "pill");
         ui::text(engine, names[i], pill, Place::fill(4.0f), "", 26, i == 0 ? kPale : kGold);
         gm.listObjectPVP.push_back(hidden(pill));
     }
     gm.listObjectPVP.push_back(
-        hidden(ui::text(engine, "NameVersus", gm.MainPanel, Place::at(kTop, {0, -40}, {60, 50}), "VS", 30, kGold)));
+        hidden(ui::text(engine, "NameVersus", gm.MainPanel, Place::at(kTop, {0, -105}, {60, 50}), "VS", 30, kGold)));
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ eng::ObjectRef child(eng::Engine& engine, const char* name, eng::ObjectRef paren
 // --- buttons -------------------------------------------------------------------
 
 struct SkillLook {
-    const char* slot;     // the group shown at Fight; the units find their button by it
-    const char* button;   // named after the operation it calls
-    const char* kind;     // names the free label and the video icon
+    const char* slot;    // the group shown at Fight; the units find their button by it
+    const char* button;  // named after the operation it calls
+    const char* kind;    // names the free label and the video icon
     const char* icon;
     const char* caption;
     void (GameManager::*press)();
@@ -86,10 +86,10 @@ void buildSkillButtons(eng::Engine& engine, GameManager& gm) {
     for (size_t i = 0; i < kSkillLooks.size(); ++i) {
         const SkillLook& look = kSkillLooks[i];
         eng::ObjectRef slot = ui::element(engine, look.slot, main, Place::at(kBottom, slotPoint(i), {160, 112}));
-        eng::ObjectRef button = ui::button(engine, look.button, slot, Place::fill(), "button_blue", "",
-                                           [g, press = look.press] {
-                                               if (GameManager* m = g.get()) (m->*press)();
-                                           });
+        eng::ObjectRef button =
+            ui::button(engine, look.button, slot, Place::fill(), "button_blue", "", [g, press = look.press] {
+                if (GameManager* m = g.get()) (m->*press)();
+            });
         ui::image(engine, "Icon", button, Place::at({0.5f, 0.5f}, {0, 14}, {60, 60}), look.icon);
         ui::text(engine, "Caption", button, Place::at({0.5f, 0.0f}, {0, 18}, {150, 28}), look.caption, 22);
         eng::ObjectRef free = ui::text(engine, std::string("SkillTry") + look.kind + "_Txt", button,

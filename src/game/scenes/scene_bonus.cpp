@@ -32,12 +32,13 @@ using ui::Place;
 const glm::vec4 kGold{1.0f, 0.84f, 0.25f, 1.0f};
 
 // Copied from scene_game.cpp, where it is file-local: the same fixed camera, so the
-// board sits where the player knows it.
+// board sits where the player knows it, above the HUD's bottom row. Keep the two
+// in step until the camera has a shared builder.
 void buildCamera(eng::Engine& engine) {
     eng::ObjectRef cam = engine.createObject("Main Camera");
     cam->setTag("MainCamera");
-    cam->setPosition({0.0f, 8.0f, -10.5f});
-    cam->lookAt({0.0f, 0.0f, -0.8f});
+    cam->setPosition({0.0f, 8.5f, -11.0f});
+    cam->lookAt({0.0f, 0.0f, -3.4f});
     cam->addComponent<eng::Camera>().fieldOfView = 60.0f;
 }
 

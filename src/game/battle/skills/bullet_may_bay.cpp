@@ -18,13 +18,16 @@ void BulletMayBay::update() {
     if (gm != nullptr && (gm->isLoseGame || gm->isWinGame)) engine().destroy(objectRef());
 }
 
-// The bomb falls through the ground volume over several steps: one explosion per
-// bomb is enough to show where it landed.
+// The bomb would fall through the ground volume over several steps: one explosion
+// shows where it landed, and the bomb, under the ground from then on and unable to
+// reach anyone, stops taking part in overlaps until its time is up.
 void BulletMayBay::touch(eng::Collider& other) {
     eng::SceneObject& hit = other.object();
     if (hit.compareTag("MeshGrid")) {
-        if (!explodedOnGround_) spawnSkillExplosion(engine(), object().position());
+        if (explodedOnGround_) return;
         explodedOnGround_ = true;
+        spawnSkillExplosion(engine(), object().position());
+        for (eng::Collider* c : object().getComponents<eng::Collider>()) c->setEnabled(false);
         return;
     }
     if (isTrigger) return;

@@ -25,9 +25,7 @@ void MayBayHeroAd::visitRefs(eng::RefVisitor& v) {
     v.visit(Img_Ads);
 }
 
-void MayBayHeroAd::start() {
-    level = prefsOf(engine()).getInt("level", 0) + 1;
-}
+void MayBayHeroAd::start() { level = prefsOf(engine()).getInt("level", 0) + 1; }
 
 bool MayBayHeroAd::keepShowing() {
     const GameManager* gm = GameContext::of(engine()).gameManager.get();

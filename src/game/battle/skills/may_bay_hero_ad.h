@@ -13,13 +13,13 @@ namespace game {
 // other levels, in the bonus scene and once a fight runs.
 class MayBayHeroAd : public eng::Cloneable<MayBayHeroAd> {
 public:
-    static constexpr float kSpeed = 1.7f;      // units per second
+    static constexpr float kSpeed = 1.7f;  // units per second
     static constexpr float kTurnDistance = 0.3f;
 
-    bool IsLeft = true;                  // flying toward listPos[0]
+    bool IsLeft = true;                   // flying toward listPos[0]
     std::vector<eng::ObjectRef> listPos;  // the two ends of the flight line
-    eng::ObjectRef Img_Ads;              // the video badge
-    int level = 0;                       // the displayed level, read on start
+    eng::ObjectRef Img_Ads;               // the video badge
+    int level = 0;                        // the displayed level, read on start
 
     // Displayed levels 3 and 6, then every fifth from 10 on.
     static bool showsOnLevel(int displayedLevel);

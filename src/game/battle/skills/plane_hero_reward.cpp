@@ -1,5 +1,4 @@
 #include "game/board/drag_player.h"
-
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
 

@@ -18,7 +18,8 @@ constexpr double kPlaneEffectSeconds = 1.0;
 
 // A copy of the template at a point with the template's own turn, under `parent`
 // (keeping the point). Empty when the template is missing.
-eng::ObjectRef land(eng::Engine& engine, const eng::ObjectRef& templ, const glm::vec3& at, const eng::ObjectRef& parent) {
+eng::ObjectRef land(eng::Engine& engine, const eng::ObjectRef& templ, const glm::vec3& at,
+                    const eng::ObjectRef& parent) {
     if (!templ) return {};
     const eng::ObjectRef copy = engine.spawn(templ, at, templ->localRotation());
     if (parent) copy->setParent(parent, true);
