@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/game_manager.h"
+#include "game/scenes/scene_parts.h"
 #include "game/scenes/ui_builder.h"
 
 namespace game {
@@ -30,15 +31,6 @@ eng::ObjectRef hint(eng::Engine& engine, const std::string& name, eng::ObjectRef
     ui::text(engine, "Text", h, Place::at({0.5f, 1.0f}, {0, 6}, {300, 40}), words, 24, kGold);
     h->setActive(false);
     return h;
-}
-
-// Canvas point of a world position as the main camera sees it.
-glm::vec2 canvasOf(eng::Engine& engine, glm::vec3 world) {
-    const eng::Camera* cam = engine.mainCamera();
-    if (cam == nullptr) return {270, 480};
-    const glm::vec3 s = cam->worldToScreen(world);
-    const float scale = engine.ui().canvasScale();
-    return {s.x / scale, (engine.screenSize().y - s.y) / scale};
 }
 
 void buildShop(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
@@ -101,12 +93,12 @@ void buildTutorialHints(eng::Engine& engine, GameManager& gm, eng::ObjectRef can
     const glm::vec2 archerButton{270, kShopY}, meleeButton{95, kShopY}, fightButton{270, kShopY + 126};
     gm.listStepTutorial1 = {
         hint(engine, "Tutorial1_BuyArcher", canvas, archerButton, "Recruit an archer"),
-        hint(engine, "Tutorial1_DragWarrior", canvas, canvasOf(engine, {0.0f, 0.8f, -2.4f}), "Drag your warrior here"),
+        hint(engine, "Tutorial1_DragWarrior", canvas, canvasPointOf(engine, {0.0f, 0.8f, -2.4f}), "Drag your warrior here"),
         hint(engine, "Tutorial1_Fight", canvas, fightButton, "Press Fight!"),
     };
     gm.listStepTutorial2 = {
         hint(engine, "Tutorial2_BuyWarrior", canvas, meleeButton + glm::vec2(40, 0), "Recruit another warrior"),
-        hint(engine, "Tutorial2_Merge", canvas, canvasOf(engine, {0.0f, 0.8f, -3.5f}), "Drop a warrior on its twin"),
+        hint(engine, "Tutorial2_Merge", canvas, canvasPointOf(engine, {0.0f, 0.8f, -3.5f}), "Drop a warrior on its twin"),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/scene_bonus.h"
 
+#include "game/scenes/scene_parts.h"
+
 #include <string>
 
 #include "engine/camera/camera.h"
@@ -31,48 +33,6 @@ using ui::Place;
 
 const glm::vec4 kGold{1.0f, 0.84f, 0.25f, 1.0f};
 
-// Copied from scene_game.cpp, where it is file-local: the same fixed camera, so the
-// board sits where the player knows it, above the HUD's bottom row. Keep the two
-// in step until the camera has a shared builder.
-void buildCamera(eng::Engine& engine) {
-    eng::ObjectRef cam = engine.createObject("Main Camera");
-    cam->setTag("MainCamera");
-    cam->setPosition({0.0f, 8.5f, -11.0f});
-    cam->lookAt({0.0f, 0.0f, -3.4f});
-    cam->addComponent<eng::Camera>().fieldOfView = 60.0f;
-}
-
-// Copied in part from scene_game.cpp's file-local buildWorld: the board's area and
-// outline (their materials stay as built here; the bonus grid does not re-tint
-// them) and the environment objects the start-up shows by "indexImgMap".
-void buildWorld(eng::Engine& engine, GameManager& gm) {
-    eng::ObjectRef area = engine.createObject("BoardArea");
-    area->setPosition({0.0f, -0.02f, -3.5f});
-    auto& areaMesh = area->addComponent<eng::MeshRenderer>();
-    areaMesh.mesh = "board_area";
-    areaMesh.material = "area_bonus";
-    areaMesh.size = {5.8f, 0.02f, 3.6f};
-    gm.meshRendererArea = areaMesh.refAs<eng::MeshRenderer>();
-    eng::ObjectRef outline = engine.createObject("BoardOutline");
-    outline->setPosition({0.0f, -0.03f, -3.5f});
-    auto& outlineMesh = outline->addComponent<eng::MeshRenderer>();
-    outlineMesh.mesh = "board_outline";
-    outlineMesh.material = "outline_bonus";
-    outlineMesh.size = {6.1f, 0.02f, 3.9f};
-    gm.meshRendererOutline = outlineMesh.refAs<eng::MeshRenderer>();
-
-    for (int e = 0; e < 5; ++e) {
-        eng::ObjectRef env = engine.createObject("Environment_" + std::to_string(e));
-        auto& mesh = env->addComponent<eng::MeshRenderer>();
-        mesh.mesh = "environment_" + std::to_string(e);
-        mesh.size = {14.0f, 0.05f, 22.0f};
-        env->setPosition({0.0f, -0.06f, -1.0f});
-        env->setActive(false);
-        gm.listMap3DMoiTruong.push_back(env);
-        gm.listImageMap.push_back("map_" + std::to_string(e));
-    }
-}
-
 // The bonus cell: the game's cell with its own pair of ground materials, which the
 // bonus grid keeps (it only hides the line decorations).
 eng::ObjectRef buildBonusCellTemplate(eng::Engine& engine) {
@@ -84,30 +44,13 @@ eng::ObjectRef buildBonusCellTemplate(eng::Engine& engine) {
     return cell;
 }
 
-void buildTemplates(eng::Engine& engine, GameManager& gm) {
-    const Tuning& tuning = *GameContext::of(engine).tuning;
-    gm.ObjectGroundGrid = buildBonusCellTemplate(engine);
-    gm.listPlayerNear = buildHeroTemplates(engine, TYPE_PLAYER::ATK_NEAR, tuning.hero(TYPE_PLAYER::ATK_NEAR));
-    gm.listPlayerFar = buildHeroTemplates(engine, TYPE_PLAYER::ATK_FAR, tuning.hero(TYPE_PLAYER::ATK_FAR));
-    gm.listPlayerPhep = buildHeroTemplates(engine, TYPE_PLAYER::ATK_PHEP, tuning.hero(TYPE_PLAYER::ATK_PHEP));
-}
-
-// Canvas point of a world position as the main camera sees it.
-glm::vec2 canvasOf(eng::Engine& engine, glm::vec3 world) {
-    const eng::Camera* cam = engine.mainCamera();
-    if (cam == nullptr) return {270, 480};
-    const glm::vec3 s = cam->worldToScreen(world);
-    const float scale = engine.ui().canvasScale();
-    return {s.x / scale, (engine.screenSize().y - s.y) / scale};
-}
-
 // The first-bonus hint on the HUD's Tutorial_BonusLv: a hand on the board's front
 // row and a line of text above the board. It never blocks the line being drawn.
 void fillBonusHint(eng::Engine& engine, GameManager& gm) {
     eng::ObjectRef hint = gm.Tutorial_BonusLv;
     if (!hint) return;
-    const glm::vec2 front = canvasOf(engine, {0.0f, 0.77f, -4.6f});
-    const glm::vec2 back = canvasOf(engine, {0.0f, 0.77f, -3.5f});
+    const glm::vec2 front = canvasPointOf(engine, {0.0f, 0.77f, -4.6f});
+    const glm::vec2 back = canvasPointOf(engine, {0.0f, 0.77f, -3.5f});
     ui::image(engine, "Hand", hint, Place::at({0, 0}, front + glm::vec2(30, -40), {56, 56}), "hand");
     ui::text(engine, "Text", hint, Place::at({0, 0}, back + glm::vec2(0, 150), {460, 80}),
              "Draw a line through your heroes\nto fuse them into one!", 28, kGold);
@@ -142,7 +85,7 @@ void buildSceneBonus(eng::Engine& engine) {
     GameContext& ctx = GameContext::of(engine);
     buildSoundObjects(engine);
     buildAdsManager(engine);
-    buildCamera(engine);
+    buildGameCamera(engine);
 
     eng::ObjectRef managerObject = engine.createObject("GameManager");
     managerObject->setPosition({-2.2f, 0.0f, -4.6f});
@@ -152,8 +95,9 @@ void buildSceneBonus(eng::Engine& engine) {
     gm.IsNoAds = ctx.noAds;
     gm.ParentListPlayer = engine.createObject("ParentListPlayer");
 
-    buildWorld(engine, gm);
-    buildTemplates(engine, gm);
+    buildBoardSurroundings(engine, gm, BoardLook::Bonus);
+    gm.ObjectGroundGrid = buildBonusCellTemplate(engine);
+    buildAllHeroTemplates(engine, gm);
     buildGameHud(engine, gm);
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);

@@ -17,65 +17,11 @@
 #include "game/scenes/game_hud.h"
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_bonus.h"
+#include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/world_templates.h"
 
 namespace game {
-
-namespace {
-
-// The fixed camera: behind and above the board, framing the board and the enemy
-// half on a portrait screen, tilted so the board sits above the shop and the
-// Fight button at the bottom.
-void buildCamera(eng::Engine& engine) {
-    eng::ObjectRef cam = engine.createObject("Main Camera");
-    cam->setTag("MainCamera");
-    cam->setPosition({0.0f, 8.5f, -11.0f});
-    cam->lookAt({0.0f, 0.0f, -3.4f});
-    cam->addComponent<eng::Camera>().fieldOfView = 60.0f;
-}
-
-// The board's area and outline, and one environment object per environment.
-void buildWorld(eng::Engine& engine, GameManager& gm) {
-    eng::ObjectRef area = engine.createObject("BoardArea");
-    area->setPosition({0.0f, -0.02f, -3.5f});
-    auto& areaMesh = area->addComponent<eng::MeshRenderer>();
-    areaMesh.mesh = "board_area";
-    areaMesh.size = {5.8f, 0.02f, 3.6f};
-    gm.meshRendererArea = areaMesh.refAs<eng::MeshRenderer>();
-    eng::ObjectRef outline = engine.createObject("BoardOutline");
-    outline->setPosition({0.0f, -0.03f, -3.5f});
-    auto& outlineMesh = outline->addComponent<eng::MeshRenderer>();
-    outlineMesh.mesh = "board_outline";
-    outlineMesh.size = {6.1f, 0.02f, 3.9f};
-    gm.meshRendererOutline = outlineMesh.refAs<eng::MeshRenderer>();
-
-    for (int e = 0; e < 5; ++e) {
-        eng::ObjectRef env = engine.createObject("Environment_" + std::to_string(e));
-        auto& mesh = env->addComponent<eng::MeshRenderer>();
-        mesh.mesh = "environment_" + std::to_string(e);
-        mesh.size = {14.0f, 0.05f, 22.0f};
-        env->setPosition({0.0f, -0.06f, -1.0f});
-        env->setActive(false);
-        gm.listMap3DMoiTruong.push_back(env);
-        gm.listMatGround.push_back("ground_" + std::to_string(e));
-        gm.listMatArea.push_back("area_" + std::to_string(e));
-        gm.listMatOutline.push_back("outline_" + std::to_string(e));
-        gm.listImageMap.push_back("map_" + std::to_string(e));
-    }
-    gm.matGroundSelect = "ground_select";
-
-}
-
-void buildTemplates(eng::Engine& engine, GameManager& gm) {
-    const Tuning& tuning = *GameContext::of(engine).tuning;
-    gm.ObjectGroundGrid = buildCellTemplate(engine);
-    gm.listPlayerNear = buildHeroTemplates(engine, TYPE_PLAYER::ATK_NEAR, tuning.hero(TYPE_PLAYER::ATK_NEAR));
-    gm.listPlayerFar = buildHeroTemplates(engine, TYPE_PLAYER::ATK_FAR, tuning.hero(TYPE_PLAYER::ATK_FAR));
-    gm.listPlayerPhep = buildHeroTemplates(engine, TYPE_PLAYER::ATK_PHEP, tuning.hero(TYPE_PLAYER::ATK_PHEP));
-}
-
-}  // namespace
 
 void buildSceneGame(eng::Engine& engine) {
     GameContext& ctx = GameContext::of(engine);
@@ -86,7 +32,7 @@ void buildSceneGame(eng::Engine& engine) {
         engine.createObject("HackLevel")->addComponent<HackLevel>().LevelHack = *ctx.hackLevelOnce;
         ctx.hackLevelOnce.reset();
     }
-    buildCamera(engine);
+    buildGameCamera(engine);
 
     eng::ObjectRef managerObject = engine.createObject("GameManager");
     managerObject->setPosition({-2.2f, 0.0f, -4.6f});
@@ -95,8 +41,9 @@ void buildSceneGame(eng::Engine& engine) {
     gm.IsNoAds = ctx.noAds;
     gm.ParentListPlayer = engine.createObject("ParentListPlayer");
 
-    buildWorld(engine, gm);
-    buildTemplates(engine, gm);
+    buildBoardSurroundings(engine, gm, BoardLook::ByEnvironment);
+    gm.ObjectGroundGrid = buildCellTemplate(engine);
+    buildAllHeroTemplates(engine, gm);
     buildGameHud(engine, gm);
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);
