@@ -149,10 +149,12 @@ glm::vec3 onTile(const CellTile& t, float u, float v) {
     return glm::vec3(t.toWorld * glm::vec4(0.5f * u, 0.5f, 0.5f * v, 1.0f));
 }
 
-// Samples well inside the tile's face (its rim takes the outer tenth): the centre and
-// four points around it, or only the three on the camera's side.
+// Samples of the tile's face: the centre and four points near its corners, just
+// inside the darker rim that takes the outer tenth of each side (so a picture a few
+// pixels off puts them on the rim or beside the tile), or only the three on the
+// camera's side.
 std::vector<glm::vec3> tileSamples(const CellTile& t, bool nearSideOnly) {
-    constexpr float k = 0.6f;
+    constexpr float k = 0.72f;
     if (nearSideOnly) return {onTile(t, -k, -k), onTile(t, 0.0f, -k), onTile(t, k, -k)};
     return {onTile(t, 0.0f, 0.0f), onTile(t, -k, -k), onTile(t, k, -k), onTile(t, -k, k), onTile(t, k, k)};
 }

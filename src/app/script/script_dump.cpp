@@ -69,6 +69,12 @@ void writeUnits(const eng::Engine& engine, const std::vector<CellInfo>& cells, s
         for (const eng::ObjectRef& ref : engine.findAllWithTag(tag)) {
             const eng::SceneObject* o = ref.get();
             if (o == nullptr) continue;
+            // A part of a unit (its weapon volume) carries its side's tag too: count the unit once.
+            bool part = false;
+            for (const eng::SceneObject* p = o->parent().get(); p != nullptr; p = p->parent().get()) {
+                part = part || p->compareTag(tag);
+            }
+            if (part) continue;
             Unit unit{tag, o->name(), o->position(), {}};
             for (const CellInfo& cell : cells) {
                 if (standsOn(unit.position, *cell.object)) {

@@ -107,7 +107,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool removalPending_ = false;
-    size_t liveIndex_ = 0;  // slot in the engine's component list
+    size_t liveIndex_ = 0;     // slot in the engine's component list
+    size_t updaterIndex_ = 0;  // slot in the engine's list of components with per-frame work
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
 };

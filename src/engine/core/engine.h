@@ -165,13 +165,15 @@ private:
     void switchSceneIfRequested();
     void unloadScene();
     void compactLive();
+    void forget(Component& component);
 
     EngineConfig config_;
     Log& log_;
     SettingsStore* settings_;
     ObjectRegistry registry_;
     std::vector<ObjectRef> roots_;
-    std::vector<Component*> live_;  // every attached component, in attach order
+    std::vector<Component*> live_;      // every attached component, in attach order
+    std::vector<Component*> updaters_;  // those with update or lateUpdate, in attach order
     bool liveDirty_ = false;
     std::vector<ComponentRefBase> startQueue_;
     std::vector<ObjectRef> pendingRemovals_;

@@ -65,9 +65,9 @@ void Engine::runStarts() {
 
 void Engine::runUpdates(bool late) {
     // Components attached during this pass wait for the next frame.
-    const size_t count = live_.size();
+    const size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        Component* c = updaters_[i];
         if (c == nullptr || !c->started_) continue;
         if (!(late ? c->wantsLateUpdate_ : c->wantsUpdate_)) continue;
         if (!c->isActiveAndEnabled()) continue;

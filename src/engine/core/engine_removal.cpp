@@ -37,8 +37,7 @@ void Engine::removeComponentNow(SceneObject& object, Component& c) {
     if (c.awoken_) c.onDestroy();
     c.onDetach();
     scheduler_.cancelOwner(c.id_);
-    live_[c.liveIndex_] = nullptr;
-    liveDirty_ = true;
+    forget(c);
     std::erase_if(object.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
@@ -62,9 +61,8 @@ void Engine::removeNow(SceneObject& object) {
     }
     for (const auto& c : o->components_) {
         c->onDetach();
-        live_[c->liveIndex_] = nullptr;
+        forget(*c);
     }
-    liveDirty_ = true;
     scheduler_.cancelObject(o->id());
     if (SceneObject* p = o->parent_.get()) {
         std::erase(p->children_, self);
@@ -77,6 +75,12 @@ void Engine::removeNow(SceneObject& object) {
     registry_.release(o->id());
 }
 
+void Engine::forget(Component& c) {
+    live_[c.liveIndex_] = nullptr;
+    if (c.wantsUpdate_ || c.wantsLateUpdate_) updaters_[c.updaterIndex_] = nullptr;
+    liveDirty_ = true;
+}
+
 void Engine::compactLive() {
     if (!liveDirty_) return;
     size_t out = 0;
@@ -86,6 +90,13 @@ void Engine::compactLive() {
         live_[out++] = c;
     }
     live_.resize(out);
+    out = 0;
+    for (Component* c : updaters_) {
+        if (c == nullptr) continue;
+        c->updaterIndex_ = out;
+        updaters_[out++] = c;
+    }
+    updaters_.resize(out);
     liveDirty_ = false;
 }
 

@@ -103,6 +103,7 @@ ObjectRef Engine::spawn(ObjectRef sourceRef, ObjectRef parent) {
         rootsRemove(root.id());
         SceneObject* p = parent.get();
         root.parent_ = p->ref();
+        root.markTransformDirty();
         p->children_.push_back(rootRef);
         root.refreshActive(p->activeInHierarchy_, p->inTemplate_);
     } else {

@@ -114,6 +114,7 @@ void SceneObject::setParent(ObjectRef newParent, bool keepWorldPosition) {
         engine_->rootsRemove(id_);
     }
     parent_ = target != nullptr ? target->ref() : ObjectRef();
+    markTransformDirty();
     if (target != nullptr) {
         target->children_.push_back(ref());
         persistent_ = false;  // persistence belongs to roots
@@ -126,26 +127,54 @@ void SceneObject::setParent(ObjectRef newParent, bool keepWorldPosition) {
         setRotation(worldRot);
         const glm::vec3 ps = target != nullptr ? target->lossyScale() : glm::vec3(1.0f);
         auto safeDiv = [](float a, float b) { return std::abs(b) < 1e-12f ? a : a / b; };
-        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        setLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     refreshActive(target == nullptr || target->activeInHierarchy_, target != nullptr && target->inTemplate_);
 }
 
 glm::vec3 SceneObject::localEulerAngles() const { return quatToEuler(localRotation_); }
-void SceneObject::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = eulerToQuat(degrees); }
+void SceneObject::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(eulerToQuat(degrees)); }
+
+void SceneObject::markTransformDirty() {
+    if (worldDirty_) return;  // its descendants are dirty already
+    worldDirty_ = true;
+    for (const ObjectRef& kid : children_) {
+        if (SceneObject* c = kid.get()) c->markTransformDirty();
+    }
+}
+
+void SceneObject::refreshWorld() const {
+    if (!worldDirty_) return;
+    // Translation * rotation * scale, composed directly.
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = glm::vec4(localPosition_, 1.0f);
+    if (const SceneObject* p = parent_.get()) {
+        p->refreshWorld();
+        world_ = p->world_ * local;
+        worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
+        worldScale_ = p->worldScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldDirty_ = false;
+}
 
 glm::mat4 SceneObject::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.0f), localScale_);
-    if (const SceneObject* p = parent_.get()) m = p->localToWorld() * m;
-    return m;
+    refreshWorld();
+    return world_;
 }
 
 glm::mat4 SceneObject::worldToLocal() const { return glm::inverse(localToWorld()); }
 
 glm::vec3 SceneObject::position() const {
-    if (const SceneObject* p = parent_.get()) return glm::vec3(p->localToWorld() * glm::vec4(localPosition_, 1.0f));
-    return localPosition_;
+    if (!parent_) return localPosition_;
+    refreshWorld();
+    return glm::vec3(world_[3]);
 }
 
 void SceneObject::setPosition(const glm::vec3& world) {
@@ -154,11 +183,13 @@ void SceneObject::setPosition(const glm::vec3& world) {
     } else {
         localPosition_ = world;
     }
+    markTransformDirty();
 }
 
 glm::quat SceneObject::rotation() const {
-    if (const SceneObject* p = parent_.get()) return glm::normalize(p->rotation() * localRotation_);
-    return localRotation_;
+    if (!parent_) return localRotation_;
+    refreshWorld();
+    return worldRotation_;
 }
 
 void SceneObject::setRotation(const glm::quat& world) {
@@ -167,14 +198,16 @@ void SceneObject::setRotation(const glm::quat& world) {
     } else {
         localRotation_ = glm::normalize(world);
     }
+    markTransformDirty();
 }
 
 glm::vec3 SceneObject::eulerAngles() const { return quatToEuler(rotation()); }
 void SceneObject::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
 
 glm::vec3 SceneObject::lossyScale() const {
-    if (const SceneObject* p = parent_.get()) return p->lossyScale() * localScale_;
-    return localScale_;
+    if (!parent_) return localScale_;
+    refreshWorld();
+    return worldScale_;
 }
 
 glm::vec3 SceneObject::transformPoint(const glm::vec3& local) const {

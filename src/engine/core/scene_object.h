@@ -51,11 +51,20 @@ public:
 
     // Local transform.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        markTransformDirty();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        markTransformDirty();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        markTransformDirty();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -97,6 +106,10 @@ private:
     friend class Engine;
     Component& attach(std::unique_ptr<Component> component);
     void refreshActive(bool parentActive, bool inTemplate);
+    // World values are cached and recomputed on the first read after this object or
+    // an ancestor moved. A dirty object's descendants are always dirty too.
+    void markTransformDirty();
+    void refreshWorld() const;
 
     Engine* engine_;
     ObjectId id_;
@@ -114,6 +127,10 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     std::vector<std::unique_ptr<Component>> components_;
+    mutable bool worldDirty_ = true;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
 };
 
 glm::quat eulerToQuat(const glm::vec3& degrees);
