@@ -54,6 +54,9 @@ void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
     raw.levelOption = cli.add_option("--level", raw.level, "start at this displayed level (1 = the first)")
                           ->check(CLI::PositiveNumber);
     cli.add_flag("--no-ads", options.noAds, "grant the rewards of videos that allow it without a video");
+    cli.add_flag("--autoplay-duels", options.autoplayDuels,
+                 "with --autoplay: also play a duel after each won level once the mode is open (unlocked only "
+                 "by the --no-ads shortcut)");
     cli.add_flag("--offline", options.offline, "count the network as unreachable: duels show the no-connection popup");
     raw.autoplayOption = cli.add_option("--autoplay", raw.autoplay, "a bot plays this many levels headless and reports")
                              ->check(CLI::PositiveNumber);

@@ -31,6 +31,7 @@ struct AppOptions {
     std::optional<int> level;  // --level N: start at displayed level N (a HackLevel in the first scene)
     bool noAds = false;        // --no-ads: rewarded-video gates with a no-ads shortcut grant at once
     bool offline = false;      // --offline: the network counts as unreachable
+    bool autoplayDuels = false;  // --autoplay-duels: the bot also plays duels when they are open
     std::filesystem::path screenshot;  // --screenshot FILE.png: render, save the last frame, exit
     int autoplayLevels = 0;            // --autoplay N: a bot plays N levels headless
 };

@@ -89,7 +89,7 @@ int runAutoplay(const AppOptions& options, const std::filesystem::path& dataDir,
     Session session(options, dataDir, log);
     session.start();
     session.engine().runFrame();
-    autoplay::AutoplayBot bot(session.engine(), std::cout);
+    autoplay::AutoplayBot bot(session.engine(), std::cout, options.autoplayDuels);
     const int code = bot.play(options.autoplayLevels);
     const bool saved = session.finish();
     if (log.errorCount() > 0) {

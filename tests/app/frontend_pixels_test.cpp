@@ -30,6 +30,8 @@
 #include "game/battle/player_controller.h"
 #include "game/board/item_grid_control.h"
 #include "game/core/game_manager.h"
+#include "platform/ads/ads_config.h"
+#include "platform/ads/local_mediation_service.h"
 #include "screenshot_run.h"
 
 namespace {
@@ -95,6 +97,7 @@ public:
     }
 
     eng::Engine& engine() { return session_->engine(); }
+    app::Session& session() { return *session_; }
     game::GameManager& gm() {
         game::GameManager* g = session_->game().gameManager.get();
         if (g == nullptr) throw std::runtime_error("no GameManager");
@@ -254,26 +257,30 @@ protected:
     // Runs the binary for a picture and builds the mirror from the same arguments.
     void shoot(const std::vector<std::string>& args) {
         std::vector<std::string> withShot = args;
+        ++runs;
         withShot.insert(withShot.end(), {"--screenshot", shot().string()});
-        std::vector<std::string> binaryArgs = {"--data-dir", (dir / "binary").string()};
+        std::vector<std::string> binaryArgs = {"--data-dir", place("binary").string()};
         binaryArgs.insert(binaryArgs.end(), withShot.begin(), withShot.end());
         ASSERT_NO_FATAL_FAILURE(app_test::takeScreenshot(binaryArgs, shot(), pic));
         ASSERT_EQ(pic.width, 540u);
         ASSERT_EQ(pic.height, 960u);
         // The mirror only reads the arguments; it draws nothing.
-        mirror = std::make_unique<MirrorRun>(withShot, dir / "mirror");
+        mirror.reset();
+        mirror = std::make_unique<MirrorRun>(withShot, place("mirror"));
         // The same screen, for the same projection.
         ASSERT_EQ(mirror->engine().screenSize(), glm::vec2(540.0f, 960.0f));
     }
 
     void shootScript(const std::string& text) {
-        const std::filesystem::path script = dir / "scene.mfs";
+        const std::filesystem::path script = place("scene.mfs");
         std::ofstream(script) << text;
         ASSERT_NO_FATAL_FAILURE(shoot({"--script", script.string()}));
         ASSERT_NO_THROW(mirror->runScript());
     }
 
-    std::filesystem::path shot() const { return dir / "shot.png"; }
+    // Each shot has its own folders and files.
+    std::filesystem::path place(const std::string& what) const { return dir / (std::to_string(runs) + "-" + what); }
+    std::filesystem::path shot() const { return place("shot.png"); }
     Rgb at(glm::vec3 world) {
         const glm::ivec2 p = mirror->pixel(world);
         return pic.at(p.x, p.y);
@@ -331,6 +338,7 @@ protected:
     }
 
     app_test::TempDir dir;
+    int runs = 0;
     app_test::Picture pic;
     std::unique_ptr<MirrorRun> mirror;
 };
@@ -502,4 +510,53 @@ TEST_F(FrontendPixels, BattleShowsGreenBarsOverHeroesAndRedOverEnemies) {
     EXPECT_GE(2 * checkedEnemies, enemies) << checkedEnemies << " of " << enemies << " enemy bars in sight";
 }
 
+namespace {
+
+// The fill of a progress bar, bright green: nothing else on the video's screen
+// (purple, white and gold text, the red close button) comes near it.
+bool fillGreen(Rgb c) { return green(c) > 150 && 2 * green(c) > 3 * red(c) && green(c) > 2 * blue(c); }
+
+// The longest row of fill-green pixels anywhere in the picture.
+int longestGreenRun(const app_test::Picture& pic) {
+    int best = 0;
+    for (int y = 0; y < static_cast<int>(pic.height); ++y) {
+        int run = 0;
+        for (int x = 0; x < static_cast<int>(pic.width); ++x) {
+            run = fillGreen(pic.at(x, y)) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+TEST_F(FrontendPixels, RewardedVideoBarShowsHowMuchOfTheVideoHasPlayed) {
+    // The window opens on a video already a while in, as a script's picture does.
+    const std::string script =
+        "seed 4\n"
+        "prefs-set FirstGame int 1\n"
+        "prefs-set Tutorial int 1\n"
+        "prefs-set mCoin string 0\n"
+        "prefs-set ListContainerPlayer string 2,0,near,0\n"
+        "load SceneGame\n"
+        "wait 1\n"
+        "ads complete\n"
+        "press PressCreatePlayerNear\n";
+    double played[2] = {};
+    int reach[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(shootScript(script + "wait " + std::to_string(i + 1) + "\n"));
+        const platform::AdScreenState state = mirror->session().ads().screenState();
+        ASSERT_EQ(state.onScreen, platform::AdOnScreen::RewardedVideo);
+        const auto* config = mirror->engine().service<platform::AdsConfig>();
+        ASSERT_NE(config, nullptr);
+        played[i] = 1.0 - state.remainingSeconds / config->local.rewardedSeconds;
+        reach[i] = longestGreenRun(pic);
+    }
+    ASSERT_GT(reach[0], 0) << played[0] << " of the video played and its bar is empty";
+    // The bar's length cancels out: twice the time played, twice the fill.
+    const double expected = played[1] / played[0];
+    EXPECT_NEAR(static_cast<double>(reach[1]) / reach[0], expected, 0.1 * expected)
+        << "fills of " << reach[0] << " and " << reach[1] << " pixels for " << played[0] << " and " << played[1];
+}

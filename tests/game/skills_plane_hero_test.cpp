@@ -130,7 +130,7 @@ TEST_F(PlaneHeroTest, WithNoAdsATapPaysAtOnceAndAFullBoardTakesNone) {
     boot();
     tapScreen(planeOnScreen());
     EXPECT_EQ(gm().listAllPlayer.size(), 15u) << "room for the melee hero only";
-    EXPECT_EQ(game::kindWord(pc(gm().listAllPlayer.back()).typePlayer), "near");
+    EXPECT_EQ(std::string(game::kindWord(pc(gm().listAllPlayer.back()).typePlayer)), "near");
     tapScreen(planeOnScreen());
     EXPECT_EQ(gm().listAllPlayer.size(), 15u);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/log/log.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 
@@ -52,8 +53,10 @@ void AutoplayBot::fail(const std::string& why) {
 }
 
 bool AutoplayBot::dismissPanels() {
+    if (duels_ && active("FindUserPVPPanel")) return false;
     // The unlock panel, the hero offer, the new-environment panel, the duel's unlock
-    // panel and the connectivity popup: closing them declines their videos.
+    // panel and the connectivity popup: closing them declines their videos. (A duel's
+    // unlock panel is kept open while the bot is entering a duel.)
     for (const char* close : {"PressClose", "PressCloseUnlockPVP", "PressCloseInternet"}) {
         if (press(close)) return true;
     }
@@ -148,8 +151,15 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
         if (spent > kBoardPhaseLimit) break;
         const BoardView board = readBoard(engine_);
         if (followTutorial(board) || mergeOnce(board) || recruitOnce(board)) continue;
+        if (duels_ && !lastWasDuel_ && enterDuel()) {
+            lastWasDuel_ = true;
+            result.level = "duel vs " + text("NamePlayer2");
+            failedMerges_.clear();
+            continue;  // the duel's own board phase
+        }
         break;
     }
+    if (result.level.rfind("duel", 0) != 0) lastWasDuel_ = false;
     const BoardView before = readBoard(engine_);
     result.heroes = static_cast<int>(before.heroes.size());
     result.bestLevel = before.bestLevel();
@@ -182,6 +192,32 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
     for (int i = 0; i < 600 && engine_.sceneLoadCount() == loads; ++i) engine_.runFrame();
     engine_.runFrames(2);
     return true;
+}
+
+bool AutoplayBot::enterDuel() {
+    eng::ObjectRef button = engine_.find("PressPVP");
+    auto* b = button ? button->getComponent<eng::UiButton>() : nullptr;
+    if (b == nullptr || !b->interactable) return false;
+    const uint64_t loads = engine_.sceneLoadCount();
+    press("PressPVP");
+    // Locked: the unlock button pays at once only under the no-ads switch; the bot
+    // never watches a video, so anything else closes the panel again.
+    if (active("PanelUnlockPVP")) {
+        press("PressUnlockPVP_VideoAds");
+        engine_.runFrames(2);
+        if (active("PanelUnlockPVP")) {
+            press("PressCloseUnlockPVP");
+            return false;
+        }
+    }
+    if (active("CheckInternet_Panel")) {
+        press("PressCloseInternet");
+        return false;
+    }
+    // Matchmaking counts down in real time, which headless runs keep with the frames.
+    for (int i = 0; i < 60 * 20 && engine_.sceneLoadCount() == loads; ++i) engine_.runFrame();
+    engine_.runFrames(2);
+    return engine_.sceneLoadCount() != loads;
 }
 
 bool AutoplayBot::waitForScene(const std::string& name) {

@@ -18,7 +18,10 @@ class AutoplayBot {
 public:
     static constexpr double kResultTimeout = 300.0;  // game seconds from Fight to a result
 
-    AutoplayBot(eng::Engine& engine, std::ostream& out) : engine_(engine), out_(out), gestures_(engine) {}
+    // With `duels`, the bot enters a duel after each won level once the mode is
+    // open; it unlocks the mode only where that is free (the no-ads switch).
+    AutoplayBot(eng::Engine& engine, std::ostream& out, bool duels = false)
+        : engine_(engine), out_(out), gestures_(engine), duels_(duels) {}
 
     // Plays this many levels and prints one line each and a summary. Returns the
     // exit code: 0, or 1 when the game misbehaved (no result in time, an error in the log).
@@ -45,6 +48,8 @@ private:
     // Plays the bonus scene just entered: one line through every hero, then the fight.
     bool playBonusScene(LevelResult& result);
     bool waitForScene(const std::string& name);
+    // Presses the duel button and waits for the duel load; false when no duel began.
+    bool enterDuel();
     bool press(const std::string& name);
     bool active(const std::string& name) const;
     void drag(std::pair<int, int> from, std::pair<int, int> to);
@@ -55,6 +60,8 @@ private:
     std::ostream& out_;
     script::PointerGestures gestures_;
     std::string failure_;
+    bool duels_ = false;
+    bool lastWasDuel_ = true;  // so the first level is a normal one
     // Merge drags that left the board as it was this level (a panel in the way, a
     // rule of the tutorial): not tried again until the next level.
     std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> failedMerges_;
