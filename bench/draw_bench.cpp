@@ -5,13 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include "app/command_line.h"
@@ -73,8 +72,8 @@ public:
             const int marker = 5 + i;
             const auto at = game::markerPoint(gm, marker, game::kEnemyHeroHeight, "bench");
             if (!at) continue;
-            game::placeEnemyUnit(gm, gm.heroTemplate(extra[i], 2), *at, "Enemy" + std::to_string(marker), extra[i],
-                                 2, true);
+            game::placeEnemyUnit(gm, gm.heroTemplate(extra[i], 2), *at, "Enemy" + std::to_string(marker), extra[i], 2,
+                                 true);
         }
         for (const auto* list : {&gm.listAllPlayer, &gm.listAllEnemy}) {
             for (const eng::ObjectRef& u : *list) {

@@ -142,7 +142,8 @@ CellTile cellTile(eng::Engine& engine, int column, int row) {
     const eng::ObjectRef ground = t.object->findChild("GroundMaterial");
     const auto* mesh = ground ? ground->getComponent<eng::MeshRenderer>() : nullptr;
     if (mesh == nullptr) throw std::runtime_error("cell without a ground tile");
-    t.toWorld = ground->localToWorld() * glm::translate(glm::mat4(1.0f), mesh->offset) * glm::scale(glm::mat4(1.0f), mesh->size);
+    t.toWorld = ground->localToWorld() * glm::translate(glm::mat4(1.0f), mesh->offset) *
+                glm::scale(glm::mat4(1.0f), mesh->size);
     return t;
 }
 
@@ -196,8 +197,8 @@ Box spriteBox(MirrorRun& run, const eng::SceneObject& o, glm::vec2 worldSize) {
 
 // A generous box for a label's text with its outline.
 Box labelBox(MirrorRun& run, const eng::TextMesh& t) {
-    const float height = std::max(kSmallestLabel, t.height * std::abs(t.object().lossyScale().y) *
-                                                      run.pixelsPerUnit(t.object().position()));
+    const float height = std::max(
+        kSmallestLabel, t.height * std::abs(t.object().lossyScale().y) * run.pixelsPerUnit(t.object().position()));
     const float width = 0.75f * height * static_cast<float>(t.text.size()) + 0.5f * height;
     const glm::vec3 s = run.screen(t.object().position());
     return around({s.x, s.y}, glm::vec2(0.5f * width, 0.75f * height));
@@ -308,9 +309,9 @@ protected:
                 if (covered(p, heroes)) continue;
                 ++checked;
                 const glm::ivec2 px = mirror->pixel(p);
-                EXPECT_LE(distance(at(p), colour), kSameColour) << what << " cell " << c << "," << r << " at pixel "
-                                                                << px.x << "," << px.y << ": " << hex(at(p))
-                                                                << " instead of " << hex(colour);
+                EXPECT_LE(distance(at(p), colour), kSameColour)
+                    << what << " cell " << c << "," << r << " at pixel " << px.x << "," << px.y << ": " << hex(at(p))
+                    << " instead of " << hex(colour);
             }
         }
         return checked;
@@ -364,8 +365,8 @@ TEST_F(FrontendPixels, FreshInstallDrawsEachCellAndTheFirstHeroWhereTheCameraPut
                 0.5f * (onTile(cellTile(engine, c, r), 0, 0) + onTile(cellTile(engine, c + 1, r), 0, 0));
             if (covered(mid, heroFootprints())) continue;
             gaps.push_back(at(mid));
-            EXPECT_GT(distance(gaps.back(), cell), kOtherColour) << "between tiles " << c << "," << r << ": "
-                                                                 << hex(gaps.back());
+            EXPECT_GT(distance(gaps.back(), cell), kOtherColour)
+                << "between tiles " << c << "," << r << ": " << hex(gaps.back());
         }
     }
     EXPECT_GE(gaps.size(), 10u);
@@ -391,14 +392,14 @@ TEST_F(FrontendPixels, FreshInstallDrawsEachCellAndTheFirstHeroWhereTheCameraPut
 
 TEST_F(FrontendPixels, HeldDragLightsTheCellUnderTheHeroAndOnlyIt) {
     // Two warriors of one level; the first is held over a free cell.
-    ASSERT_NO_FATAL_FAILURE(shootScript(
-        "seed 3\n"
-        "prefs-set FirstGame int 1\n"
-        "prefs-set Tutorial int 1\n"
-        "prefs-set ListContainerPlayer string 1,0,near,0_3,0,near,0\n"
-        "load SceneGame\n"
-        "wait 1\n"
-        "drag-hold 1 0 2 1\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        shootScript("seed 3\n"
+                    "prefs-set FirstGame int 1\n"
+                    "prefs-set Tutorial int 1\n"
+                    "prefs-set ListContainerPlayer string 1,0,near,0_3,0,near,0\n"
+                    "load SceneGame\n"
+                    "wait 1\n"
+                    "drag-hold 1 0 2 1\n"));
     const CellTile lit = cellTile(mirror->engine(), 2, 1);
     const auto* grid = lit.object->getComponent<game::ItemGridControl>();
     ASSERT_NE(grid, nullptr);
@@ -416,8 +417,6 @@ TEST_F(FrontendPixels, HeldDragLightsTheCellUnderTheHeroAndOnlyIt) {
     EXPECT_GT(distance(light, cell), kOtherColour) << "lit cell " << hex(light) << ", unlit " << hex(cell);
     for (const glm::vec3& p : near) EXPECT_LE(distance(at(p), light), kSameColour) << "lit cell " << hex(at(p));
 }
-
-namespace {
 
 // A unit's health bar as drawn: its back's box on the screen, its fill's share.
 struct BarView {
@@ -438,21 +437,19 @@ const eng::WorldSprite* activeFill(const eng::SceneObject& o) {
     return nullptr;
 }
 
-}  // namespace
-
 TEST_F(FrontendPixels, BattleShowsGreenBarsOverHeroesAndRedOverEnemies) {
-    ASSERT_NO_FATAL_FAILURE(shootScript(
-        "seed 5\n"
-        "prefs-set FirstGame int 1\n"
-        "prefs-set Tutorial int 1\n"
-        "prefs-set TutorialSkill int 1\n"
-        "prefs-set level int 6\n"
-        "prefs-set ListContainerPlayer string "
-        "0,0,far,2_1,0,near,2_2,0,phep,1_3,0,near,2_4,0,far,2_1,1,near,1_2,1,near,1_3,1,near,1\n"
-        "load SceneGame\n"
-        "wait 1\n"
-        "press PressFight\n"
-        "wait 1\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        shootScript("seed 5\n"
+                    "prefs-set FirstGame int 1\n"
+                    "prefs-set Tutorial int 1\n"
+                    "prefs-set TutorialSkill int 1\n"
+                    "prefs-set level int 6\n"
+                    "prefs-set ListContainerPlayer string "
+                    "0,0,far,2_1,0,near,2_2,0,phep,1_3,0,near,2_4,0,far,2_1,1,near,1_2,1,near,1_3,1,near,1\n"
+                    "load SceneGame\n"
+                    "wait 1\n"
+                    "press PressFight\n"
+                    "wait 1\n"));
     game::GameManager& gm = mirror->gm();
     ASSERT_TRUE(gm.isStartFight) << "the fight has not started";
 
@@ -510,8 +507,6 @@ TEST_F(FrontendPixels, BattleShowsGreenBarsOverHeroesAndRedOverEnemies) {
     EXPECT_GE(2 * checkedEnemies, enemies) << checkedEnemies << " of " << enemies << " enemy bars in sight";
 }
 
-namespace {
-
 // The fill of a progress bar, bright green: nothing else on the video's screen
 // (purple, white and gold text, the red close button) comes near it.
 bool fillGreen(Rgb c) { return green(c) > 150 && 2 * green(c) > 3 * red(c) && green(c) > 2 * blue(c); }
@@ -528,8 +523,6 @@ int longestGreenRun(const app_test::Picture& pic) {
     }
     return best;
 }
-
-}  // namespace
 
 TEST_F(FrontendPixels, RewardedVideoBarShowsHowMuchOfTheVideoHasPlayed) {
     // The window opens on a video already a while in, as a script's picture does.
@@ -560,3 +553,5 @@ TEST_F(FrontendPixels, RewardedVideoBarShowsHowMuchOfTheVideoHasPlayed) {
     EXPECT_NEAR(static_cast<double>(reach[1]) / reach[0], expected, 0.1 * expected)
         << "fills of " << reach[0] << " and " << reach[1] << " pixels for " << played[0] << " and " << played[1];
 }
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "frontend/draw/painter_2d.h"
 #include "frontend/text/text_cache.h"
 #include "frontend/ui/sprite_atlas.h"
+#include "platform/ads/ads_config.h"
 #include "platform/ads/local_mediation_service.h"
 
 namespace frontend {
@@ -102,8 +103,14 @@ void AdOverlay::draw(Painter2D& p, SpriteAtlas& atlas, TextCache& cache, glm::ve
         closePressed_ = false;
         return;
     }
-    shownFor_ = std::max(shownFor_, state.remainingSeconds);
     const bool rewarded = state.onScreen == platform::AdOnScreen::RewardedVideo;
+    // The ad's whole length comes from the installation's ad settings when they are
+    // there: a window opened on an ad already running (a script's picture) sees only
+    // what is left of it.
+    if (const auto* config = engine_.service<platform::AdsConfig>()) {
+        shownFor_ = std::max(shownFor_, rewarded ? config->local.rewardedSeconds : config->local.interstitialSeconds);
+    }
+    shownFor_ = std::max(shownFor_, state.remainingSeconds);
     if (rewarded) {
         p.verticalGradient(eng::Rect{0, 0, size.x, size.y}, {0.3f, 0.12f, 0.45f, 1.0f}, {0.07f, 0.04f, 0.14f, 1.0f});
         icon(p, atlas, "icon_video", eng::Rect{mid.x - 90.0f * k, mid.y - 250.0f * k, 180.0f * k, 180.0f * k});

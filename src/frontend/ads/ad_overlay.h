@@ -46,7 +46,7 @@ private:
     eng::Engine& engine_;
     glm::vec2 size_{540.0f, 960.0f};
     bool closePressed_ = false;
-    double shownFor_ = 0.0;  // the longest remaining time seen for the ad on screen (its length)
+    double shownFor_ = 0.0;  // the ad's length: its configured length, or the longest remaining time seen
 };
 
 }  // namespace frontend

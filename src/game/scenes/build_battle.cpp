@@ -46,13 +46,13 @@ void registerSkillEffects(eng::Engine& engine) {
     if (!registered(engine, "EffectExplosion")) {
         eng::ObjectRef explosion = engine.createTemplate("EffectExplosion");
         explosion->addComponent<EffectExplosionControl>();
-        effectMesh(*explosion.get(), "effect_hit", glm::vec3(1.2f), {1.0f, 0.55f, 0.15f, 0.9f});
+        effectMesh(*explosion.get(), "explosion", glm::vec3(1.2f), {1.0f, 0.55f, 0.15f, 0.9f});
         engine.registerResource("Skills/EffectExplosion", explosion);
     }
     if (!registered(engine, "EffectDongBang")) {
         eng::ObjectRef ice = engine.createTemplate("EffectDongBang");
         ice->setLocalPosition({0.0f, 0.0f, 0.0f});
-        effectMesh(*ice.get(), "box", {0.7f, 1.05f, 0.7f}, {0.55f, 0.85f, 1.0f, 0.45f});
+        effectMesh(*ice.get(), "freeze", {0.7f, 1.05f, 0.7f}, {0.55f, 0.85f, 1.0f, 0.45f});
         engine.registerResource("Skills/EffectDongBang", ice);
     }
 }
