@@ -16,7 +16,7 @@ Mesh cylinder();
 Mesh cone();
 Mesh sphere();
 Mesh capsule();
-Mesh plane();
+Mesh plane();  // the flat quad, named "quad" in the library
 
 // Board pieces.
 Mesh cell();
@@ -38,6 +38,17 @@ Mesh coinBox();
 // Effects.
 Mesh effectMerge();
 Mesh effectHit();
+
+// Battle skills: the gun robot and its shots, the fighter and its bombs, the supply
+// plane carrying a hero, and the explosion and ice they leave. Models face +z.
+Mesh robot();
+Mesh bullet();
+Mesh muzzleFlash();
+Mesh fighterPlane();
+Mesh bomb();
+Mesh explosion();
+Mesh freeze();
+Mesh planeHero();
 
 // The ground of one environment (0..4) with its decorations, footprint size.x by size.z.
 Mesh environment(int index, glm::vec3 size);

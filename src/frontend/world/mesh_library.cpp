@@ -24,7 +24,7 @@ const Mesh* MeshLibrary::buildUnit(const std::string& name) {
         {"cone", meshes::cone},
         {"sphere", meshes::sphere},
         {"capsule", meshes::capsule},
-        {"plane", meshes::plane},
+        {"quad", meshes::plane},
         {"cell", meshes::cell},
         {"cell_line", meshes::cellLine},
         {"hero_near", meshes::heroNear},
@@ -36,6 +36,14 @@ const Mesh* MeshLibrary::buildUnit(const std::string& name) {
         {"coin_box", meshes::coinBox},
         {"effect_merge", meshes::effectMerge},
         {"effect_hit", meshes::effectHit},
+        {"robot", meshes::robot},
+        {"bullet", meshes::bullet},
+        {"muzzle_flash", meshes::muzzleFlash},
+        {"plane", meshes::fighterPlane},
+        {"bomb", meshes::bomb},
+        {"explosion", meshes::explosion},
+        {"freeze", meshes::freeze},
+        {"plane_hero", meshes::planeHero},
     };
     const auto it = builders.find(name);
     if (it == builders.end()) return nullptr;
