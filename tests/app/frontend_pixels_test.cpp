@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -68,7 +71,7 @@ bool barRed(Rgb c) { return red(c) > 3 * green(c) && red(c) > 3 * blue(c) && red
 // its own data folder (the binary has written to its own).
 class MirrorRun {
 public:
-    explicit MirrorRun(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
+    MirrorRun(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
         log_.setEchoToStderr(false);
         std::vector<std::string> withData = {"--data-dir", dataDir.string()};
         withData.insert(withData.end(), args.begin(), args.end());
@@ -83,7 +86,8 @@ public:
     // As `--screenshot` without a script: the frames the window runs, the last one drawn.
     void runFrames(int frames) { engine().runFrames(frames); }
 
-    // As `--script S --screenshot`: one frame, the script, then the one drawn frame.
+    // As `--script S --screenshot` (app/run.cpp): one frame, the script, then the one
+    // drawn frame.
     void runScript() {
         std::ifstream in(options_.script);
         std::stringstream text;

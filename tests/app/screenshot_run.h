@@ -16,11 +16,14 @@ namespace app_test {
 
 // The option is offered and the front end's drawing is linked in: a static library
 // only lands in the program when the app calls into it, and then the program
-// imports SDL's geometry call by name.
+// imports SDL's geometry call by name. Looked up once per test run.
 inline bool builtWithWindow() {
-    const RunResult help = runBinary({"--help"});
-    if (help.exitCode != 0 || help.out.find("--screenshot") == std::string::npos) return false;
-    return readText(MF_BINARY).find("SDL_RenderGeometry") != std::string::npos;
+    static const bool built = [] {
+        const RunResult help = runBinary({"--help"});
+        if (help.exitCode != 0 || help.out.find("--screenshot") == std::string::npos) return false;
+        return readText(MF_BINARY).find("SDL_RenderGeometry") != std::string::npos;
+    }();
+    return built;
 }
 
 // Runs the binary with `args` (which name `shot` after --screenshot) with DISPLAY and

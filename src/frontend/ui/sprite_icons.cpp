@@ -167,6 +167,58 @@ void staff(SpritePainter& p, glm::vec2 bottom, glm::vec2 top) {
     p.fill([&](glm::vec2 q) { return circle(q, top + glm::vec2(-2.5f, -2.5f), 2.5f); }, kWhite);
 }
 
+// The robot skill: a square-headed robot with glowing eyes and an antenna.
+void robotHead(SpritePainter& p) {
+    using namespace sdf;
+    const glm::vec4 steel{0.62f, 0.68f, 0.76f, 1};
+    p.fill([&](glm::vec2 q) { return capsule(q, {50, 16}, {50, 30}, 3.5f + 3.0f); }, kInk);
+    p.fill([&](glm::vec2 q) { return capsule(q, {50, 16}, {50, 30}, 3.5f); }, steel);
+    p.fill([&](glm::vec2 q) { return circle(q, {50, 14}, 8.0f); }, kInk);
+    p.fill([&](glm::vec2 q) { return circle(q, {50, 14}, 5.5f); }, {1.0f, 0.35f, 0.3f, 1});
+    p.fill([&](glm::vec2 q) { return roundBox(q, {50, 58}, {34, 28}, 10) - 3.5f; }, kInk);
+    p.fill([&](glm::vec2 q) { return roundBox(q, {50, 58}, {34, 28}, 10); }, steel);
+    p.fill([&](glm::vec2 q) { return roundBox(q, {50, 54}, {25, 12}, 6); }, {0.16f, 0.2f, 0.28f, 1});
+    for (float x : {38.0f, 62.0f}) {
+        p.fill([&](glm::vec2 q) { return circle(q, {x, 54}, 6.5f); }, {0.45f, 0.95f, 1.0f, 1});
+    }
+    p.fill([&](glm::vec2 q) { return roundBox(q, {50, 76}, {14, 3}, 2); }, {0.3f, 0.34f, 0.4f, 1});
+}
+
+// The plane skill: a fighter seen from above.
+void planeSilhouette(SpritePainter& p) {
+    using namespace sdf;
+    const std::vector<glm::vec2> body = {{50, 8},  {57, 28}, {92, 52}, {92, 60}, {58, 54}, {56, 78}, {70, 88},
+                                         {70, 94}, {50, 89}, {30, 94}, {30, 88}, {44, 78}, {42, 54}, {8, 60},
+                                         {8, 52},  {43, 28}};
+    p.fill([&](glm::vec2 q) { return polygon(q, body) - 3.5f; }, kInk);
+    p.fill([&](glm::vec2 q) { return polygon(q, body); }, {0.6f, 0.66f, 0.74f, 1});
+    p.fill([&](glm::vec2 q) { return ellipse(q, {50, 34}, {4.5f, 10}); }, {0.35f, 0.75f, 1.0f, 1});
+    for (float x : {22.0f, 78.0f}) p.fill([&](glm::vec2 q) { return circle(q, {x, 53}, 4.5f); }, {0.9f, 0.25f, 0.2f, 1});
+}
+
+// The freeze skill: a six-armed snowflake.
+void snowflake(SpritePainter& p) {
+    using namespace sdf;
+    const glm::vec2 c{50, 50};
+    const glm::vec4 ice{0.7f, 0.92f, 1.0f, 1};
+    for (int pass = 0; pass < 2; ++pass) {
+        const float grow = pass == 0 ? 3.5f : 0.0f;
+        const glm::vec4 colour = pass == 0 ? kInk : ice;
+        for (int i = 0; i < 3; ++i) {
+            const float a = 3.14159265f * static_cast<float>(i) / 3.0f;
+            const glm::vec2 d{std::cos(a), std::sin(a)};
+            p.fill([&](glm::vec2 q) { return capsule(q, c - d * 38.0f, c + d * 38.0f, 4.5f + grow); }, colour);
+            for (float side : {1.0f, -1.0f}) {
+                const glm::vec2 tip = c + d * side * 26.0f;
+                const glm::vec2 n{-d.y, d.x};
+                p.fill([&](glm::vec2 q) { return capsule(q, tip, tip + (d * side + n) * 9.0f, 3.0f + grow); }, colour);
+                p.fill([&](glm::vec2 q) { return capsule(q, tip, tip + (d * side - n) * 9.0f, 3.0f + grow); }, colour);
+            }
+        }
+    }
+    p.fill([&](glm::vec2 q) { return circle(q, c, 7.0f); }, kWhite);
+}
+
 }  // namespace icons
 
 bool findIconDesign(std::string_view name, SpriteDesign& out) {
@@ -197,6 +249,9 @@ bool findIconDesign(std::string_view name, SpriteDesign& out) {
          [](SpritePainter& p) {
              icons::wizardHat(p, {50, 56}, 84, kPhepColor);
          }},
+        {"icon_robot", icons::robotHead},
+        {"icon_plane", icons::planeSilhouette},
+        {"icon_freeze", icons::snowflake},
         {"weapon_phep",
          [](SpritePainter& p) {
              icons::staff(p, {30, 90}, {66, 22});

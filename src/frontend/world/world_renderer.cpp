@@ -27,8 +27,19 @@ const glm::vec4 kDefaultSky{0.55f, 0.78f, 0.95f, 1.0f};
 
 void WorldRenderer::drawSky(glm::vec2 size) {
     const glm::vec4 sky = environment_ >= 0 ? environmentPalette(environment_).sky : kDefaultSky;
-    Painter2D(renderer_).verticalGradient(eng::Rect{0, 0, size.x, size.y}, glm::vec4(glm::vec3(sky) * 0.78f, 1.0f),
-                                          glm::mix(sky, glm::vec4(1.0f), 0.35f));
+    // Bands of solid colour: a smooth ramp to the eye, and filled without any
+    // per-pixel shading by the software renderer.
+    constexpr int kBands = 48;
+    const glm::vec4 top = glm::vec4(glm::vec3(sky) * 0.78f, 1.0f), bottom = glm::mix(sky, glm::vec4(1.0f), 0.35f);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (int i = 0; i < kBands; ++i) {
+        const SDL_Color c = toSdlColor(glm::mix(top, bottom, (static_cast<float>(i) + 0.5f) / kBands));
+        const float y0 = size.y * static_cast<float>(i) / kBands, y1 = size.y * static_cast<float>(i + 1) / kBands;
+        const SDL_FRect band{0.0f, y0, size.x, y1 - y0};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRectF(renderer_, &band);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void WorldRenderer::addTriangle(const glm::vec3 world[3], glm::vec4 color, Layer layer, const ViewProjector& view) {
@@ -98,10 +109,17 @@ void WorldRenderer::submit() {
     for (const ScreenTri& t : tris_) {
         for (const glm::vec2& p : t.p) vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, t.color, SDL_FPoint{0, 0}});
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (!vertices_.empty()) {
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    // Runs of opaque triangles go without blending (the software renderer's fast path).
+    size_t start = 0;
+    while (start < vertices_.size()) {
+        const bool opaque = vertices_[start].color.a == 255;
+        size_t end = start;
+        while (end < vertices_.size() && (vertices_[end].color.a == 255) == opaque) end += 3;
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data() + start, static_cast<int>(end - start), nullptr, 0);
+        start = end;
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 std::optional<ViewProjector> WorldRenderer::draw(eng::Engine& engine) {

@@ -68,7 +68,8 @@ const std::array<SkillLook, 3> kSkillLooks = {{
      &GameManager::BtnSkillDongBang},
 }};
 
-glm::vec2 slotPoint(size_t i) { return {-175.0f + 175.0f * static_cast<float>(i), 80.0f}; }
+// The skills take the shop's row during a fight, clear of the banner strip.
+glm::vec2 slotPoint(size_t i) { return {-175.0f + 175.0f * static_cast<float>(i), 150.0f}; }
 
 // The tutorial's dim panel comes before the buttons in the tree, so it blocks the
 // board and the world but the robot button drawn above it stays pressable; the hand

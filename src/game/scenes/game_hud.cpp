@@ -27,7 +27,7 @@ eng::ObjectRef hidden(eng::ObjectRef o) {
 eng::ObjectRef hint(eng::Engine& engine, const std::string& name, eng::ObjectRef parent, glm::vec2 canvasPoint,
                     const std::string& words) {
     eng::ObjectRef h = ui::element(engine, name, parent, Place::at({0, 0}, canvasPoint, {300, 120}));
-    ui::image(engine, "Hand", h, Place::at({0.5f, 0.5f}, {0, -10}, {56, 56}), "hand");
+    ui::image(engine, "Hand", h, Place::at({0.5f, 0.5f}, {40, 12}, {56, 56}), "hand");  // clear of the price
     ui::text(engine, "Text", h, Place::at({0.5f, 1.0f}, {0, 6}, {300, 40}), words, 24, kGold);
     h->setActive(false);
     return h;
