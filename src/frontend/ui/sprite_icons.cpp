@@ -219,6 +219,38 @@ void snowflake(SpritePainter& p) {
     p.fill([&](glm::vec2 q) { return circle(q, c, 7.0f); }, kWhite);
 }
 
+// The multiplier wheel: eight sectors in two alternating colours inside a gold rim.
+void wheelDisc(SpritePainter& p) {
+    using namespace sdf;
+    const glm::vec2 c{50, 50};
+    p.fill([&](glm::vec2 q) { return circle(q, c, 49.0f); }, kInk);
+    p.fill([&](glm::vec2 q) { return circle(q, c, 47.0f); }, kGold);
+    const glm::vec4 colours[2] = {{0.45f, 0.25f, 0.75f, 1}, {0.28f, 0.52f, 0.92f, 1}};
+    for (int i = 0; i < 8; ++i) {
+        const float a0 = 3.14159265f * (static_cast<float>(i) / 4.0f - 0.125f);
+        const float a1 = a0 + 3.14159265f / 4.0f;
+        const std::vector<glm::vec2> wedge = {c, c + 60.0f * glm::vec2(std::sin(a0), -std::cos(a0)),
+                                              c + 60.0f * glm::vec2(std::sin((a0 + a1) / 2), -std::cos((a0 + a1) / 2)),
+                                              c + 60.0f * glm::vec2(std::sin(a1), -std::cos(a1))};
+        p.fill([&](glm::vec2 q) { return std::max(polygon(q, wedge), circle(q, c, 42.0f)); }, colours[i % 2]);
+    }
+}
+
+// The wheel's needle: a red pointer from the hub up to the rim.
+void wheelNeedle(SpritePainter& p) {
+    using namespace sdf;
+    const std::vector<glm::vec2> arrow = {{50, 2}, {66, 30}, {56, 30}, {56, 98}, {44, 98}, {44, 30}, {34, 30}};
+    p.fill([&](glm::vec2 q) { return polygon(q, arrow) - 3.0f; }, kInk);
+    p.fill([&](glm::vec2 q) { return polygon(q, arrow); }, {0.92f, 0.22f, 0.2f, 1});
+}
+
+void wheelHub(SpritePainter& p) {
+    using namespace sdf;
+    p.fill([&](glm::vec2 q) { return circle(q, {50, 50}, 48.0f); }, kInk);
+    p.fill([&](glm::vec2 q) { return circle(q, {50, 50}, 42.0f); }, kGold);
+    p.fill([&](glm::vec2 q) { return circle(q, {40, 40}, 12.0f); }, {1.0f, 0.95f, 0.7f, 1});
+}
+
 }  // namespace icons
 
 bool findIconDesign(std::string_view name, SpriteDesign& out) {
@@ -250,6 +282,9 @@ bool findIconDesign(std::string_view name, SpriteDesign& out) {
              icons::wizardHat(p, {50, 56}, 84, kPhepColor);
          }},
         {"icon_robot", icons::robotHead},
+        {"wheel", icons::wheelDisc},
+        {"wheel_needle", icons::wheelNeedle},
+        {"wheel_hub", icons::wheelHub},
         {"icon_plane", icons::planeSilhouette},
         {"icon_freeze", icons::snowflake},
         {"weapon_phep",

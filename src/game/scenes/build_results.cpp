@@ -36,7 +36,7 @@ constexpr int kSectorValues[] = {2, 3, 4, 5, 2, 3, 4, 5};
 constexpr float kWheelSize = 320.0f;
 constexpr float kRingRadius = 118.0f;
 constexpr float kSectorSize = 56.0f;
-constexpr glm::vec2 kNeedleSize{16.0f, 140.0f};
+constexpr glm::vec2 kNeedleSize{34.0f, 140.0f};
 constexpr glm::vec2 kTipSize{16.0f, 24.0f};
 
 glm::quat turnZ(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)); }
@@ -44,8 +44,8 @@ glm::quat turnZ(float degrees) { return glm::angleAxis(glm::radians(degrees), gl
 eng::ObjectRef windowOf(eng::ObjectRef panel) { return panel->findChild("Window"); }
 
 eng::ComponentRef<KimSpinControl> buildWheel(eng::Engine& engine, eng::ObjectRef window) {
-    eng::ObjectRef wheel = ui::image(engine, "Wheel", window, Place::at(kCentre, {0, 30}, {kWheelSize, kWheelSize}), "",
-                                     glm::vec4{0.36f, 0.2f, 0.55f, 1.0f});
+    eng::ObjectRef wheel =
+        ui::image(engine, "Wheel", window, Place::at(kCentre, {0, 30}, {kWheelSize, kWheelSize}), "wheel");
     // The spin sound starts as the wheel appears (an animation event).
     wheel->addComponent<eng::Animator>(std::string("ResultWheel"));
     wheel->addComponent<PlaySpinAudioAnim>();
@@ -67,12 +67,12 @@ eng::ComponentRef<KimSpinControl> buildWheel(eng::Engine& engine, eng::ObjectRef
 
     Place needlePlace = Place::at(kCentre, {0, 0}, kNeedleSize);
     needlePlace.pivot = {0.5f, 0.0f};  // turns about its foot, at the hub
-    eng::ObjectRef needle = ui::image(engine, "Kim", wheel, needlePlace, "", kRed);
+    eng::ObjectRef needle = ui::image(engine, "Kim", wheel, needlePlace, "wheel_needle");
     auto& tip = needle->addComponent<eng::UiTrigger2D>(eng::UiTrigger2D::box(kTipSize));
     tip.offset = {0.0f, kRingRadius - kNeedleSize.y * 0.5f};
     auto& kim = needle->addComponent<KimSpinControl>();
     kim.valueNhanCoin = kSectorValues[0];  // the needle starts on the top sector
-    ui::image(engine, "Hub", wheel, Place::at(kCentre, {0, 0}, {40, 40}), "", kGold);
+    ui::image(engine, "Hub", wheel, Place::at(kCentre, {0, 0}, {40, 40}), "wheel_hub");
     return kim.refAs<KimSpinControl>();
 }
 
