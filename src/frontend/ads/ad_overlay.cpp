@@ -136,9 +136,6 @@ void AdOverlay::draw(Painter2D& p, SpriteAtlas& atlas, TextCache& cache, glm::ve
         text(p, cache, "Closes by itself in " + seconds(state.remainingSeconds) + " s", 24.0f * k,
              {mid.x, card.y + 450.0f * k}, {0.5f, 0.4f, 0.3f, 1.0f});
     }
-    if (!state.placement.empty()) {
-        text(p, cache, state.placement, 18.0f * k, {mid.x, size.y - 40.0f * k}, {1, 1, 1, 0.6f});
-    }
     closeCross(p, atlas, closeButton(size), closePressed_, k);
     text(p, cache, "AD", 18.0f * k, {30.0f * k, 50.0f * k}, {1.0f, 0.85f, 0.3f, 1.0f});
 }
