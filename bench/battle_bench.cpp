@@ -3,6 +3,8 @@
 // "speedup" is game time simulated per second of wall time.
 #include <benchmark/benchmark.h>
 
+#include "bench_boards.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -60,19 +62,7 @@ public:
     std::unique_ptr<eng::Engine> engine;
 };
 
-// Every cell of the board: a row of each kind, levels 0 to 4 along the row.
-std::string fullBoard() {
-    const char* kinds[] = {"near", "far", "phep"};
-    std::string out;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            if (!out.empty()) out += "_";
-            out += std::to_string(column) + "," + std::to_string(2 - row) + "," + kinds[row] + "," +
-                   std::to_string(column);
-        }
-    }
-    return out;
-}
+using bench::fullBoard;
 
 // 15 heroes against 9 enemies (the level's 5 and four more), everyone too sturdy to
 // fall, after 3 s of fighting: melee units in reach. The shots go up in waves (every

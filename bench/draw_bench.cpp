@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_boards.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,19 +32,7 @@ namespace {
 
 using game::TYPE_PLAYER;
 
-// Every cell of the board: a row of each kind, levels 0 to 4 along the row.
-std::string fullBoard() {
-    const char* kinds[] = {"near", "far", "phep"};
-    std::string out;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            if (!out.empty()) out += "_";
-            out += std::to_string(column) + "," + std::to_string(2 - row) + "," + kinds[row] + "," +
-                   std::to_string(column);
-        }
-    }
-    return out;
-}
+using bench::fullBoard;
 
 // The game as the program runs it (settings in a data folder, the local ad service
 // with its banner), 15 heroes against 9 enemies too sturdy to fall, 3 s into the

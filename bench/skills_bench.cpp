@@ -2,6 +2,8 @@
 // fight (15 heroes, 9 enemies) with the robot firing and a plane bombing at once.
 #include <benchmark/benchmark.h>
 
+#include "bench_boards.h"
+
 #include <memory>
 #include <string>
 
@@ -22,19 +24,7 @@ namespace {
 
 using game::TYPE_PLAYER;
 
-// Every cell of the board: a row of each kind, levels 0 to 4 along the row.
-std::string fullBoard() {
-    const char* kinds[] = {"near", "far", "phep"};
-    std::string out;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            if (!out.empty()) out += "_";
-            out += std::to_string(column) + "," + std::to_string(2 - row) + "," + kinds[row] + "," +
-                   std::to_string(column);
-        }
-    }
-    return out;
-}
+using bench::fullBoard;
 
 class SkillsWorld {
 public:

@@ -206,4 +206,18 @@ void MeshBuilder::flatPolygon(const std::vector<glm::vec2>& outlineXZ, float y) 
     }
 }
 
+void spike(MeshBuilder& b, glm::vec3 from, glm::vec3 dir, float length, float width) {
+    const glm::vec3 tip = from + dir * length;
+    const glm::vec3 mid = from + dir * (length * 0.3f);
+    glm::vec3 side = glm::cross(dir, glm::vec3(0, 1, 0));
+    if (glm::dot(side, side) < 1e-6f) side = glm::vec3(1, 0, 0);
+    side = glm::normalize(side) * width;
+    const glm::vec3 up = glm::normalize(glm::cross(side, dir)) * width;
+    const glm::vec3 ring[4] = {mid + side, mid + up, mid - side, mid - up};
+    for (int i = 0; i < 4; ++i) {
+        b.solidTri(from, ring[i], ring[(i + 1) % 4], mid);
+        b.solidTri(tip, ring[i], ring[(i + 1) % 4], mid);
+    }
+}
+
 }  // namespace frontend

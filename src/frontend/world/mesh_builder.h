@@ -65,4 +65,7 @@ private:
     std::vector<glm::mat4> stack_;
 };
 
+// A slim double pyramid from `from` reaching out along `dir` (rays, sparks, spikes).
+void spike(MeshBuilder& b, glm::vec3 from, glm::vec3 dir, float length, float width);
+
 }  // namespace frontend

@@ -46,16 +46,20 @@ void ItemGridControl::visitRefs(eng::RefVisitor& v) {
     for (auto& r : listPlayerGrid) v.visit(r);
 }
 
-void ItemGridControl::onTriggerStay(eng::Collider& other) {
-    GameContext& ctx = GameContext::of(engine());
-    GameManager* gm = ctx.gameManager.get();
-    if (gm != nullptr && gm->isStartFight) return;
+PlayerController* ItemGridControl::heroForRules(eng::Collider& other) {
+    // The cell's rules rest during a fight; each wakes the cell's body first.
+    const GameManager* gm = GameContext::of(engine()).gameManager.get();
+    if (gm != nullptr && gm->isStartFight) return nullptr;
     if (auto* body = getComponent<eng::Body>()) body->wakeUp();
-
     eng::SceneObject& heroObject = other.object();
-    if (!heroObject.compareTag("Player")) return;
-    auto* h = heroObject.getComponent<PlayerController>();
+    return heroObject.compareTag("Player") ? heroObject.getComponent<PlayerController>() : nullptr;
+}
+
+void ItemGridControl::onTriggerStay(eng::Collider& other) {
+    PlayerController* h = heroForRules(other);
     if (h == nullptr) return;
+    GameContext& ctx = GameContext::of(engine());
+    eng::SceneObject& heroObject = h->object();
     eng::SettingsStore& prefs = prefsOf(engine());
     const bool tutorialStep1 = prefs.getInt("Tutorial", 0) == 0 && prefs.getInt("StepTutorial", 0) == 1;
     if (tutorialStep1 && heroObject.name() != "PlayerNear_0(Clone)") return;
@@ -124,14 +128,10 @@ void ItemGridControl::onTriggerStay(eng::Collider& other) {
 }
 
 void ItemGridControl::onTriggerExit(eng::Collider& other) {
-    GameContext& ctx = GameContext::of(engine());
-    GameManager* gm = ctx.gameManager.get();
-    if (gm != nullptr && gm->isStartFight) return;
-    if (auto* body = getComponent<eng::Body>()) body->wakeUp();
-    eng::SceneObject& heroObject = other.object();
-    if (!heroObject.compareTag("Player")) return;
-    auto* h = heroObject.getComponent<PlayerController>();
+    PlayerController* h = heroForRules(other);
     if (h == nullptr) return;
+    GameContext& ctx = GameContext::of(engine());
+    eng::SceneObject& heroObject = h->object();
     h->isMovedPlayer = true;
     h->isTriggerGrid = false;
     h->CellSelectedObject.reset();

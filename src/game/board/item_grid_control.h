@@ -12,6 +12,8 @@ class Collider;
 
 namespace game {
 
+class PlayerController;
+
 // One board cell: its coordinates, its ground highlight and the heroes counted on
 // it while a hero is dragged (the cell side of the drag-and-merge overlap rules).
 class ItemGridControl : public eng::Cloneable<ItemGridControl> {
@@ -35,6 +37,10 @@ public:
     void onTriggerExit(eng::Collider& other) override;
 
     void visitRefs(eng::RefVisitor& v) override;
+
+private:
+    // The hero an overlap is about, or null when the rules do not apply to it.
+    PlayerController* heroForRules(eng::Collider& other);
 };
 
 }  // namespace game
