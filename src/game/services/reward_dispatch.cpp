@@ -73,10 +73,9 @@ void rewardPlaneHero(eng::Engine& engine) {
     if (DragPlayer* drag = GameContext::of(engine).dragPlayer.get()) drag->RewardPlaneHero_VideoAds();
 }
 
-// One entry per purpose, by value. The features still to come put their reward
-// operation in their slot: CLAMP_MUL -> WinLoseGame::RewardClampMul_VideoAds,
-// SPIN_LUCKY -> LuckSpinGame::RewardSpinLuck_VideoAds, DAILY -> X2CoinDailyControl,
-// BONUS_LEVEL -> load "SceneBonusLvCoin".
+// One entry per purpose, by value. The lucky spin and the daily gift put their
+// reward operations in the two empty slots when they arrive:
+// SPIN_LUCKY -> LuckSpinGame::RewardSpinLuck_VideoAds, DAILY -> X2CoinDailyControl.
 constexpr std::array<RewardOperation, kPurposeCount> kRewardTable = {
     nullptr,                // NONE
     rewardGetNear,          // GET_NEAR
