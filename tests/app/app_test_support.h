@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,27 +21,9 @@ extern char** environ;
 namespace app_test {
 
 // A fresh folder under the system temp folder, removed with everything in it at the end.
-class TempDir {
+class TempDir : public test_support::TempDir {
 public:
-    TempDir() {
-        static int counter = 0;
-        const auto base = std::filesystem::temp_directory_path();
-        do {
-            path_ = base / ("mf-app-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        } while (!std::filesystem::create_directory(path_));
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : test_support::TempDir("mf-app") {}
 };
 
 inline std::string readText(const std::filesystem::path& file) {
