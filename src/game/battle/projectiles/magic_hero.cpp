@@ -16,13 +16,8 @@ void MagicHero::update() {
 // A finishing boss shows the hit but takes nothing; the bolt stays at its aim point
 // inside it and tries again every step until the boss is dead, then goes.
 void MagicHero::hitRules(eng::Collider& other) {
-    eng::SceneObject& hit = other.object();
-    if (!opposite(hit)) return;
-    auto* struck = hit.getComponent<PlayerController>();
-    if (struck == nullptr || isTrigger_ || struck->isDie) {
-        remove();
-        return;
-    }
+    PlayerController* struck = liveStruckUnit(other);
+    if (struck == nullptr) return;
     struck->hitMagic();
     if (struck->isFinish) return;
     strike(*struck);

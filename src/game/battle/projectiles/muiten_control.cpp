@@ -25,13 +25,8 @@ void MuiTenControl::update() {
 }
 
 void MuiTenControl::hitRules(eng::Collider& other) {
-    eng::SceneObject& hit = other.object();
-    if (!opposite(hit)) return;
-    auto* struck = hit.getComponent<PlayerController>();
-    if (struck == nullptr || isTrigger_ || struck->isDie) {
-        remove();
-        return;
-    }
+    PlayerController* struck = liveStruckUnit(other);
+    if (struck == nullptr) return;
     playSound(engine(), &SoundManager::HitDamageAudioBtn);
     if (struck->isFinish) return;
     strike(*struck);

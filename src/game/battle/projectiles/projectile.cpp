@@ -58,4 +58,15 @@ void Projectile::strike(PlayerController& struck) {
 
 void Projectile::remove() { engine().destroy(objectRef()); }
 
+PlayerController* Projectile::liveStruckUnit(eng::Collider& other) {
+    eng::SceneObject& hit = other.object();
+    if (!opposite(hit)) return nullptr;
+    auto* struck = hit.getComponent<PlayerController>();
+    if (struck == nullptr || isTrigger_ || struck->isDie) {
+        remove();
+        return nullptr;
+    }
+    return struck;
+}
+
 }  // namespace game

@@ -54,6 +54,10 @@ protected:
     // and removal; the projectile strikes only once.
     void strike(PlayerController& struck);
     void remove();
+    // The bolt's and the arrow's shared first rules: the unit of the other side that
+    // was touched, itself (no parent lookup); none for a friend or a non-unit. A dead
+    // unit, a missing controller or a second strike removes the projectile instead.
+    PlayerController* liveStruckUnit(eng::Collider& other);
 
     bool isTrigger_ = false;
 };
