@@ -40,6 +40,18 @@ private:
     std::string label_;
 };
 
+// Hears the physics only through what its base overrides.
+class StayCounterBase : public eng::Component {
+public:
+    int stays = 0;
+    void onTriggerStay(eng::Collider&) override { ++stays; }
+
+protected:
+    StayCounterBase() = default;
+    StayCounterBase(const StayCounterBase&) = default;
+};
+class StayCounter : public eng::Cloneable<StayCounter, StayCounterBase> {};
+
 class PhysicsWorldEvents : public ::testing::Test {
 protected:
     PhysicsWorldEvents() { log_.setEchoToStderr(false); }
@@ -288,6 +300,45 @@ TEST_F(PhysicsWorldEvents, TemplatesTakeNoPart) {
     EXPECT_FALSE(engine_.physics().raycast(eng::Ray{{0, 0, -5}, {0, 0, 1}}, 100.0f, false));
     engine_.spawn(templ);
     EXPECT_EQ(step(), (Lines{"TriggerEnter Zone<-T(Clone)", "TriggerEnter T(Clone)<-Zone"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Events follow the volume to whichever body it sits under now: moving it to another
+// body's tree, or removing its body, changes who hears it at the next step.
+TEST_F(PhysicsWorldEvents, AVolumeMovedToAnotherBodyReportsToThatBody) {
+    eng::SceneObject& zone = make("Zone", {0, 0, 0});
+    box(zone, glm::vec3(2.0f), true);
+    eng::SceneObject& first = make("First", {5, 0, 0});
+    first.addComponent<eng::Body>();
+    eng::SceneObject& second = make("Second", {-5, 0, 0});
+    second.addComponent<eng::Body>();
+    eng::SceneObject& hand = make("Hand", {0, 0, 0}, first.ref());
+    hand.setPosition({0, 0, 0});
+    sphere(hand, 0.5f);
+
+    EXPECT_EQ(step(), (Lines{"TriggerEnter Zone<-Hand", "TriggerEnter Hand<-Zone", "TriggerEnter First<-Zone"}));
+    hand.setParent(second.ref());
+    EXPECT_EQ(step(), (Lines{"TriggerStay Zone<-Hand", "TriggerStay Hand<-Zone", "TriggerStay Second<-Zone"}));
+    engine_.destroy(*second.getComponent<eng::Body>());
+    engine_.runFrame();  // the body goes at the end of the frame: no body, no pair
+    EXPECT_EQ(step(), (Lines{"TriggerExit Zone<-Hand", "TriggerExit Hand<-Zone"}));
+    EXPECT_EQ(step(), Lines{});
+}
+
+TEST_F(PhysicsWorldEvents, CallbacksInheritedFromABaseAreDelivered) {
+    eng::SceneObject& zone = make("Zone", {0, 0, 0});
+    box(zone, glm::vec3(2.0f), true);
+    eng::SceneObject& unit = make("Unit", {0, 0, 0});
+    sphere(unit, 0.5f);
+    unit.addComponent<eng::Body>();
+    StayCounter& counter = unit.addComponent<StayCounter>();
+    step();
+    step();
+    step();
+    EXPECT_EQ(counter.stays, 2);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/object_ref.h"
 
@@ -55,7 +57,10 @@ public:
     virtual std::unique_ptr<Component> clone() const = 0;
 
     Engine& engine() const { return *engine_; }
-    SceneObject& object() const;
+    SceneObject& object() const {
+        assert(ownerObject_ != nullptr && "component used before it was attached");
+        return *ownerObject_;
+    }
     ObjectRef objectRef() const { return ObjectRef(engine_, owner_); }
     uint64_t id() const { return id_; }
     ComponentRefBase refBase() const { return ComponentRefBase(objectRef(), id_); }
@@ -66,7 +71,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;  // defined with SceneObject
     bool removalPending() const { return removalPending_; }
 
     // Timed sequences owned by this component: stopped when it is removed or its
@@ -79,11 +84,16 @@ public:
 
     bool wantsUpdate() const { return wantsUpdate_; }
     bool wantsLateUpdate() const { return wantsLateUpdate_; }
+    // Whether any physics callback is overridden: the others are skipped by delivery.
+    bool hearsPhysics() const { return hearsPhysics_; }
 
 protected:
     Component() = default;
     Component(const Component& other)
-        : enabled_(other.enabled_), wantsUpdate_(other.wantsUpdate_), wantsLateUpdate_(other.wantsLateUpdate_) {}
+        : enabled_(other.enabled_),
+          wantsUpdate_(other.wantsUpdate_),
+          wantsLateUpdate_(other.wantsLateUpdate_),
+          hearsPhysics_(other.hearsPhysics_) {}
     Component& operator=(const Component&) = delete;
 
     // Engine-side registration with a subsystem (colliders with physics, ...).
@@ -94,6 +104,7 @@ protected:
         wantsUpdate_ = update;
         wantsLateUpdate_ = lateUpdate;
     }
+    void setHearsPhysics(bool hears) { hearsPhysics_ = hears; }
 
 private:
     friend class Engine;
@@ -101,6 +112,9 @@ private:
 
     Engine* engine_ = nullptr;
     ObjectId owner_;
+    // The object this component is attached to. Components live and die inside
+    // their object, so this never outlives what it points at.
+    SceneObject* ownerObject_ = nullptr;
     uint64_t id_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -111,10 +125,12 @@ private:
     size_t updaterIndex_ = 0;  // slot in the engine's list of components with per-frame work
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
+    bool hearsPhysics_ = true;
 };
 
 // Derive components from Cloneable<T>: it supplies the deep copy and tells the
-// engine whether T has per-frame work at all, so idle components cost nothing.
+// engine whether T has per-frame work or physics callbacks at all, so idle
+// components cost nothing.
 template <typename Derived, typename Base = Component>
 class Cloneable : public Base {
 public:
@@ -126,8 +142,36 @@ protected:
     Cloneable() {
         this->setUpdateFlags(!std::is_same_v<decltype(&Derived::update), void (Component::*)()>,
                              !std::is_same_v<decltype(&Derived::lateUpdate), void (Component::*)()>);
+        using Callback = void (Component::*)(Collider&);
+        this->setHearsPhysics(!std::is_same_v<decltype(&Derived::onTriggerEnter), Callback> ||
+                              !std::is_same_v<decltype(&Derived::onTriggerStay), Callback> ||
+                              !std::is_same_v<decltype(&Derived::onTriggerExit), Callback> ||
+                              !std::is_same_v<decltype(&Derived::onContactEnter), Callback> ||
+                              !std::is_same_v<decltype(&Derived::onContactStay), Callback> ||
+                              !std::is_same_v<decltype(&Derived::onContactExit), Callback>);
     }
     Cloneable(const Cloneable&) = default;
 };
+
+// Type checks run many times a frame (getComponent, component refs). An exact type
+// match is one pointer compare; otherwise whether a dynamic type is a T is found
+// once with a real cast and remembered in a small per-thread table.
+template <typename T>
+T* castComponent(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        const std::type_info* type = &typeid(*component);
+        if (type == &typeid(T)) return static_cast<T*>(component);
+        struct Known {
+            const std::type_info* type;
+            bool is;
+        };
+        thread_local Known known[32];
+        Known& k = known[(reinterpret_cast<uintptr_t>(type) >> 4) & 31];
+        if (k.type != type) k = Known{type, dynamic_cast<T*>(component) != nullptr};
+        return k.is ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace eng

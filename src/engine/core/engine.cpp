@@ -67,6 +67,7 @@ Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Componen
     Component& c = *component;
     c.engine_ = this;
     c.owner_ = object.id();
+    c.ownerObject_ = &object;
     c.id_ = nextComponentId_++;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/action_queue.h"
@@ -127,6 +126,8 @@ public:
     ObjectRef pickWorld(glm::vec2 screen, float maxDistance = -1.0f);
 
     uint64_t frameCount() const { return clock_.frameCount(); }
+    // Bumped whenever an object changes parent, so lookups up the tree can be cached.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // A scene or the front end asks the run to end after the current frame.
     void requestQuit() { quitRequested_ = true; }
@@ -136,12 +137,21 @@ public:
     // platform services), looked up by type. The engine does not own them.
     template <typename T>
     void setService(T* service) {
-        services_[std::type_index(typeid(T))] = service;
+        for (ServiceSlot& slot : services_) {
+            if (slot.key == serviceKey<T>()) {
+                slot.service = service;
+                return;
+            }
+        }
+        services_.push_back(ServiceSlot{serviceKey<T>(), service});
     }
+    // Looked up many times a frame by components, so a short list compared by address.
     template <typename T>
     T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        for (const ServiceSlot& slot : services_) {
+            if (slot.key == serviceKey<T>()) return static_cast<T*>(slot.service);
+        }
+        return nullptr;
     }
 
 private:
@@ -189,8 +199,19 @@ private:
     int targetFrameRate_;
     glm::vec2 screenSize_;
     double physicsAccumulator_ = 0.0;
-    std::map<std::type_index, void*> services_;
+    // One address per service type: a static inside a template is one object per type.
+    template <typename T>
+    static const void* serviceKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct ServiceSlot {
+        const void* key;
+        void* service;
+    };
+    std::vector<ServiceSlot> services_;
     bool quitRequested_ = false;
+    uint64_t hierarchyVersion_ = 1;
 
     Clock clock_;
     Random random_;

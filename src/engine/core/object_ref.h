@@ -10,6 +10,10 @@ class Engine;
 class SceneObject;
 class Component;
 
+// Component* to T* when the component is a T, else null (defined with Component).
+template <typename T>
+T* castComponent(Component* component);
+
 // Slot number plus generation: a removed object's slot gets a new generation, so
 // an old id never resolves to whatever later takes the slot.
 struct ObjectId {
@@ -68,7 +72,10 @@ public:
     ComponentRef(ObjectRef object, uint64_t componentId) : ComponentRefBase(object, componentId) {}
     explicit ComponentRef(const ComponentRefBase& base) : ComponentRefBase(base) {}
 
-    T* get() const { return dynamic_cast<T*>(getBase()); }
+    T* get() const {
+        Component* c = getBase();
+        return c != nullptr ? castComponent<T>(c) : nullptr;
+    }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 };

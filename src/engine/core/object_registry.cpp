@@ -27,13 +27,6 @@ void ObjectRegistry::store(ObjectId id, std::unique_ptr<SceneObject> object) {
     ++live_;
 }
 
-SceneObject* ObjectRegistry::get(ObjectId id) const {
-    if (id.empty() || id.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.index];
-    if (slot.generation != id.generation) return nullptr;
-    return slot.object.get();
-}
-
 void ObjectRegistry::release(ObjectId id) {
     if (get(id) == nullptr) return;
     Slot& slot = slots_[id.index];

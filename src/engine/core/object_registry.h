@@ -19,7 +19,11 @@ public:
 
     ObjectId reserve();
     void store(ObjectId id, std::unique_ptr<SceneObject> object);
-    SceneObject* get(ObjectId id) const;
+    SceneObject* get(ObjectId id) const {
+        if (id.empty() || id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object.get() : nullptr;
+    }
     void release(ObjectId id);
     size_t liveCount() const { return live_; }
 

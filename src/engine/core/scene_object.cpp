@@ -114,6 +114,7 @@ void SceneObject::setParent(ObjectRef newParent, bool keepWorldPosition) {
         engine_->rootsRemove(id_);
     }
     parent_ = target != nullptr ? target->ref() : ObjectRef();
+    ++engine_->hierarchyVersion_;
     markTransformDirty();
     if (target != nullptr) {
         target->children_.push_back(ref());
@@ -236,22 +237,16 @@ void SceneObject::rotateAround(const glm::vec3& point, const glm::vec3& axis, fl
     setRotation(q * rotation());
 }
 
-Component* SceneObject::componentById(uint64_t id) const {
-    for (const auto& c : components_) {
-        if (c->id_ == id) return c.get();
-    }
-    return nullptr;
-}
-
-Component& SceneObject::attach(std::unique_ptr<Component> component) {
-    return engine_->attachComponent(*this, std::move(component));
-}
-
 SceneObject* ObjectRef::get() const { return engine_ != nullptr ? engine_->resolve(id_) : nullptr; }
 
 Component* ComponentRefBase::getBase() const {
     SceneObject* o = object_.get();
     return o != nullptr ? o->componentById(componentId_) : nullptr;
 }
+
+Component& SceneObject::attach(std::unique_ptr<Component> component) {
+    return engine_->attachComponent(*this, std::move(component));
+}
+
 
 }  // namespace eng

@@ -99,7 +99,12 @@ public:
     T* getComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     T* getComponentInParent() const;
-    Component* componentById(uint64_t id) const;
+    Component* componentById(uint64_t id) const {
+        for (const auto& c : components_) {
+            if (c->id_ == id) return c.get();
+        }
+        return nullptr;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
@@ -144,7 +149,7 @@ T& SceneObject::addComponent(Args&&... args) {
 template <typename T>
 T* SceneObject::getComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = castComponent<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -153,7 +158,7 @@ template <typename T>
 std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = castComponent<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -177,6 +182,10 @@ T* SceneObject::getComponentInParent() const {
         if (T* t = o->getComponent<T>()) return t;
     }
     return nullptr;
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && ownerObject_ != nullptr && ownerObject_->activeInHierarchy();
 }
 
 template <typename T>

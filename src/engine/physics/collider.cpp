@@ -5,7 +5,7 @@
 
 namespace eng {
 
-Body* Collider::attachedBody() const { return engine().physics().bodyOf(object()); }
+Body* Collider::attachedBody() const { return engine().physics().bodyOf(*this); }
 
 void Collider::onAttach() { engine().physics().addCollider(*this); }
 

@@ -42,6 +42,10 @@ private:
 
     uint64_t order_ = 0;
     size_t slot_ = 0;  // index in the world's collider list
+    // The body found up the tree, valid while neither the tree nor the bodies changed.
+    mutable Body* cachedBody_ = nullptr;
+    mutable uint64_t cachedBodyTree_ = 0;
+    mutable uint64_t cachedBodyBodies_ = 0;
 };
 
 }  // namespace eng

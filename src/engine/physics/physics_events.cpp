@@ -38,7 +38,7 @@ void PhysicsWorld::deliverSide(ComponentRefBase self, ComponentRefBase other, Ph
     if (collider == nullptr) return;
     const ObjectRef own = self.object();
     ObjectRef bodyObject;
-    if (const Body* body = bodyOf(collider->object())) {
+    if (const Body* body = bodyOf(*collider)) {
         if (!(body->objectRef() == own)) bodyObject = body->objectRef();
     }
     deliverToObject(own, other, phase, trigger);
@@ -53,7 +53,9 @@ void PhysicsWorld::deliverToObject(ObjectRef receiver, ComponentRefBase other, P
     const size_t depth = deliveryDepth_++;
     if (receiverScratch_.size() <= depth) receiverScratch_.emplace_back();
     receiverScratch_[depth].clear();
-    for (const auto& c : object->components()) receiverScratch_[depth].push_back(c->id());
+    for (const auto& c : object->components()) {
+        if (c->hearsPhysics()) receiverScratch_[depth].push_back(c->id());
+    }
 
     for (size_t k = 0; k < receiverScratch_[depth].size(); ++k) {
         object = receiver.get();

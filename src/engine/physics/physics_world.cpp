@@ -36,10 +36,22 @@ void PhysicsWorld::addBody(Body& body) {
         return x.owner != y.owner ? x.owner < y.owner : x.componentId < y.componentId;
     });
     bodies_.insert(it, entry);
+    ++bodiesVersion_;
 }
 
 void PhysicsWorld::removeBody(Body& body) {
     std::erase_if(bodies_, [&](const BodyEntry& e) { return e.body == &body; });
+    ++bodiesVersion_;
+}
+
+Body* PhysicsWorld::bodyOf(const Collider& collider) const {
+    const uint64_t tree = engine_.hierarchyVersion();
+    if (collider.cachedBodyTree_ != tree || collider.cachedBodyBodies_ != bodiesVersion_) {
+        collider.cachedBody_ = bodyOf(collider.object());
+        collider.cachedBodyTree_ = tree;
+        collider.cachedBodyBodies_ = bodiesVersion_;
+    }
+    return collider.cachedBody_;
 }
 
 Body* PhysicsWorld::bodyOf(const SceneObject& object) const {
@@ -106,7 +118,7 @@ void PhysicsWorld::gatherLive() {
     for (Collider* c : colliders_) {
         if (c == nullptr || !c->participates()) continue;
         const ColliderShape shape = c->worldShape();
-        live_.push_back(Live{shape, shape.bounds(), c, bodyOf(c->object()), c->order_, c->isTrigger});
+        live_.push_back(Live{shape, shape.bounds(), c, bodyOf(*c), c->order_, c->isTrigger});
     }
 }
 

@@ -62,6 +62,8 @@ public:
 
     // The first Body on the object or its nearest ancestor with one.
     Body* bodyOf(const SceneObject& object) const;
+    // The same for a volume's object, cached on the volume.
+    Body* bodyOf(const Collider& collider) const;
     // Live volumes in registration order (for debug drawing).
     void forEachLiveCollider(const std::function<void(const Collider&)>& fn) const;
     // Pairs overlapping as of the last step.
@@ -121,11 +123,12 @@ private:
     void deliverSide(ComponentRefBase self, ComponentRefBase other, Phase phase, bool trigger);
     void deliverToObject(ObjectRef receiver, ComponentRefBase other, Phase phase, bool trigger);
 
-    [[maybe_unused]] Engine& engine_;  // kept for subsystems that need the engine later
+    Engine& engine_;
     std::vector<Collider*> colliders_;  // registration order; null while a removal awaits compaction
     bool collidersDirty_ = false;
     uint64_t nextOrder_ = 1;
     std::vector<BodyEntry> bodies_;  // sorted by (owner, componentId)
+    uint64_t bodiesVersion_ = 1;     // bumped whenever a body comes or goes
     std::vector<Motion*> motions_;   // attach order
 
     // Reused every step so a steady scene allocates nothing.

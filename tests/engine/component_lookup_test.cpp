@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace {
+
+// A small family: two kinds of Weapon, and an unrelated component.
+class Weapon : public eng::Component {
+protected:
+    Weapon() = default;
+    Weapon(const Weapon&) = default;
+};
+class Sword : public eng::Cloneable<Sword, Weapon> {};
+class Bow : public eng::Cloneable<Bow, Weapon> {};
+class Longbow : public eng::Cloneable<Longbow, Bow> {};
+class Banner : public eng::Cloneable<Banner> {};
+
+using ComponentLookup = EngineTest;
+
+// Lookups answer by what a component is, in attach order, the first time and every
+// time after (the answers for a type are remembered).
+TEST_F(ComponentLookup, FindsByExactTypeAndByBaseInAttachOrderRepeatably) {
+    eng::SceneObject& a = *engine.createObject("A").get();
+    Banner& banner = a.addComponent<Banner>();
+    Longbow& longbow = a.addComponent<Longbow>();
+    Sword& sword = a.addComponent<Sword>();
+    eng::SceneObject& b = *engine.createObject("B").get();
+    Bow& bow = b.addComponent<Bow>();
+
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(a.getComponent<Banner>(), &banner);
+        EXPECT_EQ(a.getComponent<Weapon>(), &longbow);
+        EXPECT_EQ(a.getComponent<Bow>(), &longbow);
+        EXPECT_EQ(a.getComponent<Longbow>(), &longbow);
+        EXPECT_EQ(a.getComponent<Sword>(), &sword);
+        EXPECT_EQ(a.getComponent<eng::Component>(), &banner);
+        EXPECT_EQ(a.getComponents<Weapon>(), (std::vector<Weapon*>{&longbow, &sword}));
+        EXPECT_EQ(b.getComponent<Bow>(), &bow);
+        EXPECT_EQ(b.getComponent<Longbow>(), nullptr);
+        EXPECT_EQ(b.getComponent<Sword>(), nullptr);
+        EXPECT_EQ(b.getComponent<Banner>(), nullptr);
+
+        EXPECT_EQ(longbow.refAs<Weapon>().get(), &longbow);
+        EXPECT_EQ(longbow.refAs<Sword>().get(), nullptr);
+        EXPECT_EQ(bow.refAs<Longbow>().get(), nullptr);
+        EXPECT_EQ(sword.refAs<Weapon>().get(), &sword);
+    }
+}
+
+TEST_F(ComponentLookup, ARefToARemovedComponentReadsEmpty) {
+    eng::SceneObject& a = *engine.createObject("A").get();
+    const eng::ComponentRef<Weapon> ref = a.addComponent<Sword>().refAs<Weapon>();
+    engine.destroy(*a.getComponent<Sword>());
+    engine.runFrame();
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(a.getComponent<Weapon>(), nullptr);
+}
+
+}  // namespace
