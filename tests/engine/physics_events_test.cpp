@@ -342,3 +342,49 @@ TEST_F(PhysicsWorldEvents, CallbacksInheritedFromABaseAreDelivered) {
 }
 
 }  // namespace
+
+namespace {
+
+// A volume's world shape is kept between steps; every input it is made from must
+// still show at the next step.
+TEST_F(PhysicsWorldEvents, EveryChangeToAVolumeShowsAtTheNextStep) {
+    using Reach = std::function<void(eng::SceneObject& holder, eng::BoxCollider& box, eng::SphereCollider& ball)>;
+    struct Case {
+        const char* name;
+        Reach reach;
+    };
+    const std::vector<Case> cases = {
+        {"holder moved", [](eng::SceneObject& h, auto&, auto&) { h.setPosition({-0.8f, 0, 0}); }},
+        {"holder scaled", [](eng::SceneObject& h, auto&, auto&) { h.setLocalScale(glm::vec3(4.0f)); }},
+        {"holder turned", [](eng::SceneObject& h, auto&, auto&) { h.setLocalEulerAngles({0, 90, 0}); }},
+        {"box grown", [](auto&, eng::BoxCollider& b, auto&) { b.size = {4, 1, 5}; }},
+        {"box centre moved", [](auto&, eng::BoxCollider& b, auto&) { b.center = {1.5f, 0, 0}; }},
+        {"ball grown", [](auto&, auto&, eng::SphereCollider& s) { s.radius = 1.6f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines_.clear();
+        eng::Engine engine{eng::EngineConfig{}, log_};
+        // A 1 x 1 x 5 box (long along z) on a child of a holder at (-2, 0, 0): it spans
+        // x from -2.5 to -1.5. A ball of radius 0.5 on a body at the origin.
+        eng::SceneObject& holder = *engine.createObject("Holder").get();
+        holder.setPosition({-2, 0, 0});
+        eng::SceneObject& arm = *engine.createObject("Arm", holder.ref()).get();
+        auto& boxVolume = arm.addComponent<eng::BoxCollider>();
+        boxVolume.size = {1, 1, 5};
+        boxVolume.isTrigger = true;
+        eng::SceneObject& ball = *engine.createObject("Ball").get();
+        ball.addComponent<Recorder>(&lines_);
+        auto& ballVolume = ball.addComponent<eng::SphereCollider>();
+        ball.addComponent<eng::Body>();
+
+        engine.physics().step(1.0 / 60.0);
+        engine.physics().step(1.0 / 60.0);
+        EXPECT_EQ(lines_, Lines{});
+        c.reach(holder, boxVolume, ballVolume);
+        engine.physics().step(1.0 / 60.0);
+        EXPECT_EQ(lines_, Lines{"TriggerEnter Ball<-Arm"});
+    }
+}
+
+}  // namespace

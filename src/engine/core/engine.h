@@ -128,6 +128,8 @@ public:
     uint64_t frameCount() const { return clock_.frameCount(); }
     // Bumped whenever an object changes parent, so lookups up the tree can be cached.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // A fresh stamp for a recomputed world transform.
+    uint64_t nextWorldStamp() { return ++worldStamps_; }
 
     // A scene or the front end asks the run to end after the current frame.
     void requestQuit() { quitRequested_ = true; }
@@ -212,6 +214,7 @@ private:
     std::vector<ServiceSlot> services_;
     bool quitRequested_ = false;
     uint64_t hierarchyVersion_ = 1;
+    uint64_t worldStamps_ = 0;
 
     Clock clock_;
     Random random_;

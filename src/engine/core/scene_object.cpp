@@ -162,6 +162,7 @@ void SceneObject::refreshWorld() const {
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
+    worldStamp_ = engine_->nextWorldStamp();
     worldDirty_ = false;
 }
 
@@ -179,12 +180,8 @@ glm::vec3 SceneObject::position() const {
 }
 
 void SceneObject::setPosition(const glm::vec3& world) {
-    if (const SceneObject* p = parent_.get()) {
-        localPosition_ = glm::vec3(p->worldToLocal() * glm::vec4(world, 1.0f));
-    } else {
-        localPosition_ = world;
-    }
-    markTransformDirty();
+    const SceneObject* p = parent_.get();
+    setLocalPosition(p != nullptr ? glm::vec3(p->worldToLocal() * glm::vec4(world, 1.0f)) : world);
 }
 
 glm::quat SceneObject::rotation() const {
@@ -194,12 +191,8 @@ glm::quat SceneObject::rotation() const {
 }
 
 void SceneObject::setRotation(const glm::quat& world) {
-    if (const SceneObject* p = parent_.get()) {
-        localRotation_ = glm::normalize(glm::inverse(p->rotation()) * world);
-    } else {
-        localRotation_ = glm::normalize(world);
-    }
-    markTransformDirty();
+    const SceneObject* p = parent_.get();
+    setLocalRotation(p != nullptr ? glm::inverse(p->rotation()) * world : world);
 }
 
 glm::vec3 SceneObject::eulerAngles() const { return quatToEuler(rotation()); }

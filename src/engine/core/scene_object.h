@@ -49,19 +49,24 @@ public:
     void setParent(ObjectRef parent, bool keepWorldPosition = true);
     bool isDescendantOf(const SceneObject& ancestor) const;
 
-    // Local transform.
+    // Local transform. Writing the value it already has changes nothing, so the
+    // cached world values below stay valid (units re-aim and re-place every frame).
     const glm::vec3& localPosition() const { return localPosition_; }
     void setLocalPosition(const glm::vec3& p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         markTransformDirty();
     }
     const glm::quat& localRotation() const { return localRotation_; }
     void setLocalRotation(const glm::quat& q) {
-        localRotation_ = glm::normalize(q);
+        const glm::quat n = glm::normalize(q);
+        if (n == localRotation_) return;
+        localRotation_ = n;
         markTransformDirty();
     }
     const glm::vec3& localScale() const { return localScale_; }
     void setLocalScale(const glm::vec3& s) {
+        if (s == localScale_) return;
         localScale_ = s;
         markTransformDirty();
     }
@@ -70,6 +75,12 @@ public:
 
     // World transform.
     glm::mat4 localToWorld() const;
+    // Changes whenever the world transform is recomputed after a move, so a value
+    // derived from it can be kept until the stamp changes.
+    uint64_t worldStamp() const {
+        refreshWorld();
+        return worldStamp_;
+    }
     glm::mat4 worldToLocal() const;
     glm::vec3 position() const;
     void setPosition(const glm::vec3& world);
@@ -136,6 +147,7 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
+    mutable uint64_t worldStamp_ = 0;
 };
 
 glm::quat eulerToQuat(const glm::vec3& degrees);

@@ -11,6 +11,9 @@ public:
     glm::vec3 size{1.0f};
 
     ColliderShape worldShape() const override;
+
+protected:
+    glm::vec3 shapeSettings() const override { return size; }
 };
 
 }  // namespace eng

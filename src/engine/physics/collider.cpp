@@ -1,11 +1,25 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/physics/physics_world.h"
 
 namespace eng {
 
 Body* Collider::attachedBody() const { return engine().physics().bodyOf(*this); }
+
+const Collider::WorldVolume& Collider::worldVolume() const {
+    const uint64_t stamp = object().worldStamp();
+    const glm::vec3 settings = shapeSettings();
+    if (volumeStamp_ == 0 || stamp != volumeStamp_ || center != volumeCenter_ || settings != volumeSettings_) {
+        volume_.shape = worldShape();
+        volume_.bounds = volume_.shape.bounds();
+        volumeStamp_ = stamp;
+        volumeCenter_ = center;
+        volumeSettings_ = settings;
+    }
+    return volume_;
+}
 
 void Collider::onAttach() { engine().physics().addCollider(*this); }
 

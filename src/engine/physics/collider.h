@@ -22,7 +22,14 @@ public:
 
     // The volume in world space, read from the object's transform now.
     virtual ColliderShape worldShape() const = 0;
-    Bounds worldBounds() const { return worldShape().bounds(); }
+    Bounds worldBounds() const { return worldVolume().bounds; }
+    // The same with its bounds, kept from the last call while neither the object's
+    // world transform nor the volume's settings changed.
+    struct WorldVolume {
+        ColliderShape shape;
+        Bounds bounds;
+    };
+    const WorldVolume& worldVolume() const;
     // The first Body on this object or the nearest ancestor that has one.
     Body* attachedBody() const;
     bool participates() const { return isActiveAndEnabled(); }
@@ -33,6 +40,9 @@ protected:
     Collider() = default;
     // Copies the settings only: the copy registers on its own when attached.
     Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+
+    // The size settings the world shape is made from (besides center).
+    virtual glm::vec3 shapeSettings() const = 0;
 
     void onAttach() override;
     void onDetach() override;
@@ -46,6 +56,11 @@ private:
     mutable Body* cachedBody_ = nullptr;
     mutable uint64_t cachedBodyTree_ = 0;
     mutable uint64_t cachedBodyBodies_ = 0;
+    // The last world volume and what it was made from.
+    mutable WorldVolume volume_;
+    mutable uint64_t volumeStamp_ = 0;
+    mutable glm::vec3 volumeCenter_{0.0f};
+    mutable glm::vec3 volumeSettings_{0.0f};
 };
 
 }  // namespace eng

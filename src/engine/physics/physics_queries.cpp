@@ -25,7 +25,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
     for (const Collider* c : colliders_) {
         if (c == nullptr || !c->participates() || (c->isTrigger && !hitTriggers)) continue;
         const float limit = best ? best->distance : maxDistance;
-        const std::optional<float> d = raycastShape(c->worldShape(), *r, limit);
+        const std::optional<float> d = raycastShape(c->worldVolume().shape, *r, limit);
         if (!d || (best && *d >= best->distance)) continue;  // ties keep the earlier volume
         best = RaycastHit{c->objectRef(), r->origin + r->direction * *d, *d};
     }
@@ -38,7 +38,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistan
     if (!r) return hits;
     for (const Collider* c : colliders_) {
         if (c == nullptr || !c->participates() || (c->isTrigger && !hitTriggers)) continue;
-        if (const std::optional<float> d = raycastShape(c->worldShape(), *r, maxDistance)) {
+        if (const std::optional<float> d = raycastShape(c->worldVolume().shape, *r, maxDistance)) {
             hits.push_back(RaycastHit{c->objectRef(), r->origin + r->direction * *d, *d});
         }
     }
@@ -53,7 +53,7 @@ std::vector<ObjectRef> PhysicsWorld::overlapSphere(const glm::vec3& center, floa
     const Bounds probeBounds = probe.bounds();
     for (const Collider* c : colliders_) {
         if (c == nullptr || !c->participates() || (c->isTrigger && !hitTriggers)) continue;
-        const ColliderShape shape = c->worldShape();
+        const ColliderShape& shape = c->worldVolume().shape;
         if (!probeBounds.intersects(shape.bounds()) || !overlaps(probe, shape)) continue;
         const ObjectRef ref = c->objectRef();
         if (std::find(out.begin(), out.end(), ref) == out.end()) out.push_back(ref);

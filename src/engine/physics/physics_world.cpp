@@ -117,8 +117,8 @@ void PhysicsWorld::gatherLive() {
     live_.clear();
     for (Collider* c : colliders_) {
         if (c == nullptr || !c->participates()) continue;
-        const ColliderShape shape = c->worldShape();
-        live_.push_back(Live{shape, shape.bounds(), c, bodyOf(*c), c->order_, c->isTrigger});
+        const Collider::WorldVolume& volume = c->worldVolume();
+        live_.push_back(Live{volume.shape, volume.bounds, c, bodyOf(*c), c->order_, c->isTrigger});
     }
 }
 

@@ -10,6 +10,9 @@ public:
     float radius = 0.5f;
 
     ColliderShape worldShape() const override;
+
+protected:
+    glm::vec3 shapeSettings() const override { return glm::vec3(radius); }
 };
 
 }  // namespace eng
