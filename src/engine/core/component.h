@@ -61,7 +61,7 @@ public:
         assert(ownerObject_ != nullptr && "component used before it was attached");
         return *ownerObject_;
     }
-    ObjectRef objectRef() const { return ObjectRef(engine_, owner_); }
+    ObjectRef objectRef() const { return ObjectRef(registry_, owner_); }
     uint64_t id() const { return id_; }
     ComponentRefBase refBase() const { return ComponentRefBase(objectRef(), id_); }
     template <typename T>
@@ -111,6 +111,7 @@ private:
     friend class SceneObject;
 
     Engine* engine_ = nullptr;
+    const ObjectRegistry* registry_ = nullptr;
     ObjectId owner_;
     // The object this component is attached to. Components live and die inside
     // their object, so this never outlives what it points at.

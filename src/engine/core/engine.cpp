@@ -66,6 +66,7 @@ void Engine::rootsRemove(ObjectId id) {
 Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.engine_ = this;
+    c.registry_ = &registry_;
     c.owner_ = object.id();
     c.ownerObject_ = &object;
     c.id_ = nextComponentId_++;

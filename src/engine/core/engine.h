@@ -62,6 +62,7 @@ public:
     // Survives scene loads (moved to the root of the tree if it has a parent).
     void keepAcrossLoads(ObjectRef object);
     SceneObject* resolve(ObjectId id) const { return registry_.get(id); }
+    const ObjectRegistry& registry() const { return registry_; }
 
     // --- finding -----------------------------------------------------------
     // Active objects only, in tree order (roots in creation order, depth first).
@@ -182,7 +183,7 @@ private:
     EngineConfig config_;
     Log& log_;
     SettingsStore* settings_;
-    ObjectRegistry registry_;
+    ObjectRegistry registry_{this};
     std::vector<ObjectRef> roots_;
     std::vector<Component*> live_;      // every attached component, in attach order
     std::vector<Component*> updaters_;  // those with update or lateUpdate, in attach order

@@ -16,7 +16,7 @@ public:
         : engine_(engine), objects_(objects), components_(components) {}
 
     void visit(ObjectRef& ref) override {
-        if (const ObjectId* copy = mapped(ref.id())) ref = ObjectRef(&engine_, *copy);
+        if (const ObjectId* copy = mapped(ref.id())) ref = ObjectRef(&engine_.registry(), *copy);
     }
 
     void visit(ComponentRefBase& ref) override {
@@ -26,7 +26,7 @@ public:
         for (const auto& [from, to] : components_) {
             if (from == ref.componentId()) componentId = to;
         }
-        ref = ComponentRefBase(ObjectRef(&engine_, *copy), componentId);
+        ref = ComponentRefBase(ObjectRef(&engine_.registry(), *copy), componentId);
     }
 
 private:

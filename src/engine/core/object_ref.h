@@ -1,8 +1,9 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
-#include <functional>
+
+#include "engine/core/object_id.h"
+#include "engine/core/object_registry.h"
 
 namespace eng {
 
@@ -14,34 +15,25 @@ class Component;
 template <typename T>
 T* castComponent(Component* component);
 
-// Slot number plus generation: a removed object's slot gets a new generation, so
-// an old id never resolves to whatever later takes the slot.
-struct ObjectId {
-    uint32_t index = 0;
-    uint32_t generation = 0;  // 0 is never handed out: a default id is empty
-
-    bool empty() const { return generation == 0; }
-    auto operator<=>(const ObjectId&) const = default;
-};
-
 // Weak reference to a scene object. Reads as empty once the object is removed.
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(Engine* engine, ObjectId id) : engine_(engine), id_(id) {}
+    ObjectRef(const ObjectRegistry* registry, ObjectId id) : registry_(registry), id_(id) {}
 
-    SceneObject* get() const;
+    // Inline: handles are resolved many times a frame.
+    SceneObject* get() const { return registry_ != nullptr ? registry_->get(id_) : nullptr; }
     SceneObject* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
     ObjectId id() const { return id_; }
-    Engine* engine() const { return engine_; }
+    Engine* engine() const { return registry_ != nullptr ? registry_->engine() : nullptr; }
     void reset() { *this = ObjectRef(); }
 
     bool operator==(const ObjectRef& other) const { return id_ == other.id_; }
 
 private:
-    Engine* engine_ = nullptr;
+    const ObjectRegistry* registry_ = nullptr;
     ObjectId id_;
 };
 
@@ -91,9 +83,3 @@ public:
 
 }  // namespace eng
 
-template <>
-struct std::hash<eng::ObjectId> {
-    size_t operator()(const eng::ObjectId& id) const noexcept {
-        return (static_cast<size_t>(id.generation) << 32) ^ id.index;
-    }
-};

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-ObjectRegistry::ObjectRegistry() = default;
+ObjectRegistry::ObjectRegistry(Engine* engine) : engine_(engine) {}
 ObjectRegistry::~ObjectRegistry() = default;
 
 ObjectId ObjectRegistry::reserve() {

@@ -4,18 +4,23 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object_ref.h"
+#include "engine/core/object_id.h"
 
 namespace eng {
 
+class Engine;
 class SceneObject;
 
 // Slot table of scene objects. Freed slots are reused with a new generation, so
 // stale ids resolve to nothing.
 class ObjectRegistry {
 public:
-    ObjectRegistry();
+    explicit ObjectRegistry(Engine* engine);
+    ObjectRegistry(const ObjectRegistry&) = delete;
+    ObjectRegistry& operator=(const ObjectRegistry&) = delete;
     ~ObjectRegistry();
+
+    Engine* engine() const { return engine_; }
 
     ObjectId reserve();
     void store(ObjectId id, std::unique_ptr<SceneObject> object);
@@ -32,6 +37,7 @@ private:
         std::unique_ptr<SceneObject> object;
         uint32_t generation = 1;
     };
+    Engine* engine_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     size_t live_ = 0;

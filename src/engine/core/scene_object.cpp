@@ -46,7 +46,7 @@ glm::vec3 quatToEuler(const glm::quat& q) {
 }
 
 SceneObject::SceneObject(Engine& engine, ObjectId id, std::string name)
-    : engine_(&engine), id_(id), name_(std::move(name)) {}
+    : engine_(&engine), registry_(&engine.registry()), id_(id), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -229,8 +229,6 @@ void SceneObject::rotateAround(const glm::vec3& point, const glm::vec3& axis, fl
     setPosition(point + q * (position() - point));
     setRotation(q * rotation());
 }
-
-SceneObject* ObjectRef::get() const { return engine_ != nullptr ? engine_->resolve(id_) : nullptr; }
 
 Component* ComponentRefBase::getBase() const {
     SceneObject* o = object_.get();

@@ -24,7 +24,7 @@ public:
     ~SceneObject();
 
     ObjectId id() const { return id_; }
-    ObjectRef ref() const { return ObjectRef(engine_, id_); }
+    ObjectRef ref() const { return ObjectRef(registry_, id_); }
     Engine& engine() const { return *engine_; }
 
     const std::string& name() const { return name_; }
@@ -128,6 +128,7 @@ private:
     void refreshWorld() const;
 
     Engine* engine_;
+    const ObjectRegistry* registry_;
     ObjectId id_;
     std::string name_;
     std::string tag_ = "Untagged";
