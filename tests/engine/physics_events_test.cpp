@@ -388,3 +388,19 @@ TEST_F(PhysicsWorldEvents, EveryChangeToAVolumeShowsAtTheNextStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing moves, but a body comes: the two volumes now count as a pair.
+TEST_F(PhysicsWorldEvents, ABodyAddedBetweenStepsStartsAPairWithoutAnyMove) {
+    eng::SceneObject& zone = make("Zone", {0, 0, 0});
+    box(zone, glm::vec3(2.0f), true);
+    eng::SceneObject& unit = make("Unit", {0.5f, 0, 0});
+    sphere(unit, 0.5f);
+    EXPECT_EQ(step(), Lines{});
+    EXPECT_EQ(step(), Lines{});
+    unit.addComponent<eng::Body>();
+    EXPECT_EQ(step(), (Lines{"TriggerEnter Zone<-Unit", "TriggerEnter Unit<-Zone"}));
+}
+
+}  // namespace

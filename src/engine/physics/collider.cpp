@@ -14,6 +14,7 @@ const Collider::WorldVolume& Collider::worldVolume() const {
     if (volumeStamp_ == 0 || stamp != volumeStamp_ || center != volumeCenter_ || settings != volumeSettings_) {
         volume_.shape = worldShape();
         volume_.bounds = volume_.shape.bounds();
+        ++volumeVersion_;
         volumeStamp_ = stamp;
         volumeCenter_ = center;
         volumeSettings_ = settings;

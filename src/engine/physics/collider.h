@@ -52,12 +52,16 @@ private:
 
     uint64_t order_ = 0;
     size_t slot_ = 0;  // index in the world's collider list
+    // The step this volume last took part in, and its volume's version then.
+    uint64_t lastStep_ = 0;
+    uint64_t lastVolumeVersion_ = 0;
     // The body found up the tree, valid while neither the tree nor the bodies changed.
     mutable Body* cachedBody_ = nullptr;
     mutable uint64_t cachedBodyTree_ = 0;
     mutable uint64_t cachedBodyBodies_ = 0;
     // The last world volume and what it was made from.
     mutable WorldVolume volume_;
+    mutable uint64_t volumeVersion_ = 0;  // bumped whenever volume_ is made anew
     mutable uint64_t volumeStamp_ = 0;
     mutable glm::vec3 volumeCenter_{0.0f};
     mutable glm::vec3 volumeSettings_{0.0f};

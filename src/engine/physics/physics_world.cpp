@@ -115,10 +115,19 @@ void PhysicsWorld::compactColliders() {
 
 void PhysicsWorld::gatherLive() {
     live_.clear();
+    ++steps_;
+    // Which volumes belong to which body decides what is tested at all: when that
+    // changed, nothing is known from the last step.
+    const bool sameBodies = lastStepBodies_ == bodiesVersion_ && lastStepTree_ == engine_.hierarchyVersion();
+    lastStepBodies_ = bodiesVersion_;
+    lastStepTree_ = engine_.hierarchyVersion();
     for (Collider* c : colliders_) {
         if (c == nullptr || !c->participates()) continue;
         const Collider::WorldVolume& volume = c->worldVolume();
-        live_.push_back(Live{volume.shape, volume.bounds, c, bodyOf(*c), c->order_, c->isTrigger});
+        const bool settled = sameBodies && c->lastStep_ + 1 == steps_ && c->lastVolumeVersion_ == c->volumeVersion_;
+        c->lastStep_ = steps_;
+        c->lastVolumeVersion_ = c->volumeVersion_;
+        live_.push_back(Live{volume.shape, volume.bounds, c, bodyOf(*c), c->order_, c->isTrigger, settled});
     }
 }
 
@@ -131,7 +140,12 @@ void PhysicsWorld::findPairs() {
         for (size_t j = i + 1; j < n; ++j) {
             const Live& y = live_[j];
             if (x.body == y.body) continue;  // same body, or neither has one
-            if (!x.bounds.intersects(y.bounds) || !overlaps(x.shape, y.shape)) continue;
+            if (!x.bounds.intersects(y.bounds)) continue;
+            // Two volumes that have not changed since the last step overlap now
+            // exactly when they did then.
+            const bool overlapping =
+                x.settled && y.settled ? findPair(x.order, y.order) != nullptr : overlaps(x.shape, y.shape);
+            if (!overlapping) continue;
             found_.push_back(
                 Pair{x.order, y.order, x.collider->refBase(), y.collider->refBase(), x.trigger || y.trigger, false});
         }

@@ -25,7 +25,8 @@ class SceneObject;
 // the start of each step, before the overlaps; nothing pushes anything apart.
 //
 // Each step tests every pair of live volumes (a plain pair loop; scenes hold a few
-// hundred volumes at most). A pair reports only when at least one of the two
+// hundred volumes at most). Two volumes that did not change since the last step
+// keep the answer they had then. A pair reports only when at least one of the two
 // volumes belongs to a body and they do not belong to the same body. A pair with a
 // trigger in it raises trigger events, two solid volumes raise contact events.
 //
@@ -84,6 +85,7 @@ private:
         const Body* body;
         uint64_t order;
         bool trigger;
+        bool settled;  // took part in the last step too, with the same volume
     };
     struct Pair {
         uint64_t a;  // registration orders, a < b
@@ -129,6 +131,9 @@ private:
     uint64_t nextOrder_ = 1;
     std::vector<BodyEntry> bodies_;  // sorted by (owner, componentId)
     uint64_t bodiesVersion_ = 1;     // bumped whenever a body comes or goes
+    uint64_t steps_ = 0;
+    uint64_t lastStepBodies_ = 0;  // the bodies' and the tree's versions at the last step
+    uint64_t lastStepTree_ = 0;
     std::vector<Motion*> motions_;   // attach order
 
     // Reused every step so a steady scene allocates nothing.

@@ -68,26 +68,36 @@ bool overlapsSphereBox(const ColliderShape& sphere, const ColliderShape& box) {
 }
 
 bool overlapsBoxBox(const ColliderShape& a, const ColliderShape& b) {
+    // Plain arrays: indexing glm vectors by a runtime index goes through a switch.
+    float A[3][3], B[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            A[i][k] = a.axes[i][k];
+            B[i][k] = b.axes[i][k];
+        }
+    }
+    const float ea[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
+    const float eb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
+    const float offset[3] = {b.center.x - a.center.x, b.center.y - a.center.y, b.center.z - a.center.z};
+    auto dot = [](const float* p, const float* q) { return p[0] * q[0] + p[1] * q[1] + p[2] * q[2]; };
+
     // r[i][j] = a's axis i expressed along b's axis j; t = b's centre in a's frame.
     float r[3][3];
     float absR[3][3];
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            r[i][j] = dot3(a.axes[i], b.axes[j]);
+            r[i][j] = dot(A[i], B[j]);
             absR[i][j] = std::abs(r[i][j]) + kParallelSlack;
         }
     }
-    const glm::vec3 offset = b.center - a.center;
-    const float t[3] = {dot3(offset, a.axes[0]), dot3(offset, a.axes[1]), dot3(offset, a.axes[2])};
-    const glm::vec3& ea = a.halfExtents;
-    const glm::vec3& eb = b.halfExtents;
+    const float t[3] = {dot(offset, A[0]), dot(offset, A[1]), dot(offset, A[2])};
 
     for (int i = 0; i < 3; ++i) {  // a's face normals
-        const float rb = eb.x * absR[i][0] + eb.y * absR[i][1] + eb.z * absR[i][2];
+        const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
         if (std::abs(t[i]) > ea[i] + rb) return false;
     }
     for (int j = 0; j < 3; ++j) {  // b's face normals
-        const float ra = ea.x * absR[0][j] + ea.y * absR[1][j] + ea.z * absR[2][j];
+        const float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
         if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > ra + eb[j]) return false;
     }
     for (int i = 0; i < 3; ++i) {  // edge-edge: a's axis i crossed with b's axis j
