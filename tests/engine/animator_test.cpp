@@ -356,6 +356,38 @@ TEST_F(AnimatorTest, SpawnedCopiesKeepTheirOwnParametersAndPoseTheirOwnChildren)
     EXPECT_EQ(animA.currentState(), "Attack");
 }
 
+// Tracks find their targets by path; renaming, moving or copying things must not
+// leave a track posing an object the path no longer names.
+TEST_F(AnimatorTest, TracksFollowRenamesMovesAndCopies) {
+    ASSERT_TRUE(library().loadFile(kFixtureFile));
+    eng::ObjectRef unit = makeUnit("Unit");
+    eng::ObjectRef weapon = unit->findChild("Weapon");
+    eng::ObjectRef spare = engine->createObject("Spare", unit);
+    unit->getComponent<eng::Animator>()->play("Attack");
+    engine->runFrame(0.05);
+    EXPECT_NEAR(weapon->localPosition().z, 0.25f, 1e-5);
+
+    // Another child takes the name: the track poses that one from now on.
+    weapon->setName("OldWeapon");
+    spare->setName("Weapon");
+    engine->runFrame(0.05);
+    EXPECT_NEAR(spare->localPosition().z, 0.5f, 1e-5);
+    EXPECT_NEAR(weapon->localPosition().z, 0.25f, 1e-5);
+
+    // A copy of the unit poses its own child, not the original's.
+    eng::ObjectRef copy = engine->spawn(unit);
+    unit->getComponent<eng::Animator>()->setEnabled(false);
+    engine->runFrame(0.05);
+    EXPECT_NEAR(copy->findChild("Weapon")->localPosition().z, 0.75f, 1e-5);
+    EXPECT_NEAR(spare->localPosition().z, 0.5f, 1e-5);
+
+    // Moved out from under the copy, the posed child is left alone.
+    eng::ObjectRef copyWeapon = copy->findChild("Weapon");
+    copyWeapon->setParent(eng::ObjectRef(), false);
+    engine->runFrame(0.05);
+    EXPECT_NEAR(copyWeapon->localPosition().z, 0.75f, 1e-5);
+}
+
 // --- bad data ------------------------------------------------------------------
 
 json validController() {

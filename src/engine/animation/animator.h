@@ -71,6 +71,9 @@ private:
     bool fireEvents(double from, double to, bool includeFrom, uint64_t entry);
     bool stillRunning(const ComponentRef<Animator>& self, uint64_t entry) const;
     void applyTracks();
+    // The object a track of the current clip poses: found by path once, and again
+    // after the state, the controller or the tree (parents, names) changed.
+    SceneObject* trackTarget(SceneObject& self, const std::string& path, bool activeTrack, size_t index);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::string resolvedName_;
@@ -80,6 +83,20 @@ private:
     double passTime_ = 0.0;
     bool passStarted_ = false;  // events at time 0 of this pass have had their chance
     uint64_t entries_ = 0;      // bumped on every state entry
+
+    struct TrackTargets {
+        const AnimatorController* controller = nullptr;
+        int state = -1;
+        uint64_t tree = 0;
+        std::vector<ObjectRef> position;
+        std::vector<ObjectRef> active;
+
+        TrackTargets() = default;
+        // A copy points into another tree: it starts empty.
+        TrackTargets(const TrackTargets&) {}
+        TrackTargets& operator=(const TrackTargets&) = delete;
+    };
+    TrackTargets targets_;
 };
 
 }  // namespace eng

@@ -37,10 +37,6 @@ bool dispatchEvent(ObjectRef target, const std::string& name) {
     return false;
 }
 
-SceneObject* trackTarget(SceneObject& self, const std::string& path) {
-    return path.empty() ? &self : self.findChild(path).get();
-}
-
 }  // namespace
 
 void Animator::step(double dt) {
@@ -126,6 +122,24 @@ bool Animator::fireEvents(double from, double to, bool includeFrom, uint64_t ent
     return true;
 }
 
+SceneObject* Animator::trackTarget(SceneObject& self, const std::string& path, bool activeTrack, size_t index) {
+    if (path.empty()) return &self;
+    const AnimationClip& clip = controller_->clipOf(state_);
+    const uint64_t tree = engine().hierarchyVersion();
+    if (targets_.controller != controller_.get() || targets_.state != state_ || targets_.tree != tree) {
+        targets_.controller = controller_.get();
+        targets_.state = state_;
+        targets_.tree = tree;
+        targets_.position.assign(clip.positionTracks.size(), ObjectRef());
+        targets_.active.assign(clip.activeTracks.size(), ObjectRef());
+    }
+    std::vector<ObjectRef>& slots = activeTrack ? targets_.active : targets_.position;
+    if (index >= slots.size()) return self.findChild(path).get();
+    if (SceneObject* found = slots[index].get()) return found;
+    slots[index] = self.findChild(path);  // a miss is looked up again next time
+    return slots[index].get();
+}
+
 void Animator::applyTracks() {
     if (!resolved() || state_ < 0) return;
     const std::shared_ptr<const AnimatorController> keep = controller_;
@@ -138,8 +152,9 @@ void Animator::applyTracks() {
                                   "animation: clip '" + clip.name + "' of controller '" + keep->name + "' names '" +
                                       path + "', which '" + owner.name() + "' does not have");
     };
-    for (const PositionTrack& track : clip.positionTracks) {
-        if (SceneObject* target = trackTarget(self, track.path)) {
+    for (size_t i = 0; i < clip.positionTracks.size(); ++i) {
+        const PositionTrack& track = clip.positionTracks[i];
+        if (SceneObject* target = trackTarget(self, track.path, false, i)) {
             target->setLocalPosition(track.sample(t));
         } else {
             missing(self, track.path);
@@ -148,10 +163,11 @@ void Animator::applyTracks() {
     // Showing or hiding objects runs their callbacks, which may remove this one.
     const ComponentRef<Animator> me = refAs<Animator>();
     const ObjectRef selfRef = self.ref();
-    for (const ActiveTrack& track : clip.activeTracks) {
+    for (size_t i = 0; i < clip.activeTracks.size(); ++i) {
+        const ActiveTrack& track = clip.activeTracks[i];
         SceneObject* owner = selfRef.get();
         if (owner == nullptr || !runningFor(me.get())) return;
-        SceneObject* target = trackTarget(*owner, track.path);
+        SceneObject* target = me.get()->trackTarget(*owner, track.path, true, i);
         if (target == nullptr) {
             missing(*owner, track.path);
             continue;

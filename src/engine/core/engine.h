@@ -127,7 +127,8 @@ public:
     ObjectRef pickWorld(glm::vec2 screen, float maxDistance = -1.0f);
 
     uint64_t frameCount() const { return clock_.frameCount(); }
-    // Bumped whenever an object changes parent, so lookups up the tree can be cached.
+    // Bumped whenever an object changes parent or name, so lookups through the tree
+    // (a volume's body, a child by path) can be kept until then.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // A fresh stamp for a recomputed world transform.
     uint64_t nextWorldStamp() { return ++worldStamps_; }
