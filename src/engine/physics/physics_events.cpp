@@ -48,20 +48,15 @@ void PhysicsWorld::deliverSide(ComponentRefBase self, ComponentRefBase other, Ph
 void PhysicsWorld::deliverToObject(ObjectRef receiver, ComponentRefBase other, Phase phase, bool trigger) {
     SceneObject* object = receiver.get();
     if (object == nullptr) return;
-    // Snapshot the component ids: callbacks may add components or start a nested
-    // delivery, which takes the next scratch list.
-    const size_t depth = deliveryDepth_++;
-    if (receiverScratch_.size() <= depth) receiverScratch_.emplace_back();
-    receiverScratch_[depth].clear();
-    for (const auto& c : object->components()) {
-        if (c->hearsPhysics()) receiverScratch_[depth].push_back(c->id());
-    }
-
-    for (size_t k = 0; k < receiverScratch_[depth].size(); ++k) {
+    // During delivery components are only ever added (removal waits for the end of
+    // the frame), so the ones present now keep their places; a component added by a
+    // callback hears from the next event on.
+    const size_t count = object->components().size();
+    for (size_t k = 0; k < count; ++k) {
         object = receiver.get();
-        if (object == nullptr) break;
-        Component* component = object->componentById(receiverScratch_[depth][k]);
-        if (component == nullptr) continue;
+        if (object == nullptr || k >= object->components().size()) break;
+        Component* component = object->components()[k].get();
+        if (!component->hearsPhysics()) continue;
         Collider* otherCollider = resolveCollider(other);
         if (otherCollider == nullptr) break;
         Collider& o = *otherCollider;
@@ -77,7 +72,6 @@ void PhysicsWorld::deliverToObject(ObjectRef receiver, ComponentRefBase other, P
                 break;
         }
     }
-    --deliveryDepth_;
 }
 
 void PhysicsWorld::endPairsOfRemoved(Collider& removed) {

@@ -141,8 +141,6 @@ private:
     std::vector<Pair> pairs_;  // overlapping as of the last step, sorted by (a, b)
     std::vector<Pair> found_;
     std::vector<Event> events_;
-    std::vector<std::vector<uint64_t>> receiverScratch_;  // component ids, one list per nesting depth
-    size_t deliveryDepth_ = 0;
     bool deliveringStep_ = false;
     size_t eventCursor_ = 0;  // the step's event being delivered
 };
