@@ -28,10 +28,29 @@ FramePainter::FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverla
     atlas_.prepare(kCommonSprites);
 }
 
-void FramePainter::draw(const Viewport& viewport) {
+void FramePainter::clearOutside(const Viewport& viewport) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 12, 12, 18, 255);
-    SDL_RenderClear(renderer_);
+    int w = 0, h = 0;
+    // The world's sky covers the whole viewport when it is the game's screen: only
+    // the bars around it need clearing.
+    if (engine_.screenSize() != viewport.size() || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    const int right = viewport.x + viewport.width, bottom = viewport.y + viewport.height;
+    const SDL_Rect bars[4] = {{0, 0, w, viewport.y},
+                              {0, bottom, w, h - bottom},
+                              {0, viewport.y, viewport.x, viewport.height},
+                              {right, viewport.y, w - right, viewport.height}};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    }
+}
+
+void FramePainter::draw(const Viewport& viewport) {
+    clearOutside(viewport);
     const SDL_Rect vp{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer_, &vp);
     SDL_RenderSetClipRect(renderer_, nullptr);

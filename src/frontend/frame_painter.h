@@ -28,6 +28,8 @@ public:
     void endFrame() { text_.endFrame(); }
 
 private:
+    void clearOutside(const Viewport& viewport);
+
     SDL_Renderer* renderer_;
     eng::Engine& engine_;
     AdOverlay& ads_;

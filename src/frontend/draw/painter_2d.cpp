@@ -9,11 +9,6 @@ namespace frontend {
 
 namespace {
 
-Uint8 channel(float v) {
-    if (!(v > 0.0f)) return 0;  // also NaN
-    return static_cast<Uint8>(std::lround(std::min(v, 1.0f) * 255.0f));
-}
-
 // SDL refuses a whole draw call when any texture coordinate leaves 0..1, which
 // rounding to pixels can do by a hair.
 SDL_Vertex vertex(glm::vec2 p, SDL_Color c, glm::vec2 uv) {
@@ -22,8 +17,6 @@ SDL_Vertex vertex(glm::vec2 p, SDL_Color c, glm::vec2 uv) {
 }
 
 }  // namespace
-
-SDL_Color toSdlColor(glm::vec4 c) { return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
 Turn Turn::about(glm::vec2 pivot, float clockwiseDegrees) {
     const float a = glm::radians(clockwiseDegrees);
@@ -175,14 +168,19 @@ void Painter2D::convex(const std::vector<glm::vec2>& points, glm::vec4 color) {
     submit(nullptr);
 }
 
-void Painter2D::verticalGradient(const eng::Rect& dst, glm::vec4 top, glm::vec4 bottom) {
-    const SDL_Color a = toSdlColor(top), b = toSdlColor(bottom);
-    vertices_.push_back(vertex({dst.x, dst.y}, a, {0, 0}));
-    vertices_.push_back(vertex({dst.x + dst.width, dst.y}, a, {0, 0}));
-    vertices_.push_back(vertex({dst.x + dst.width, dst.y + dst.height}, b, {0, 0}));
-    vertices_.push_back(vertex({dst.x, dst.y + dst.height}, b, {0, 0}));
+void Painter2D::gradientQuad(const eng::Rect& dst, SDL_Color top, SDL_Color bottom) {
+    vertices_.push_back(vertex({dst.x, dst.y}, top, {0, 0}));
+    vertices_.push_back(vertex({dst.x + dst.width, dst.y}, top, {0, 0}));
+    vertices_.push_back(vertex({dst.x + dst.width, dst.y + dst.height}, bottom, {0, 0}));
+    vertices_.push_back(vertex({dst.x, dst.y + dst.height}, bottom, {0, 0}));
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
     submit(nullptr);
+}
+
+void Painter2D::verticalGradient(const eng::Rect& dst, glm::vec4 top, glm::vec4 bottom) {
+    const SDL_Color a = toSdlColor(top), b = toSdlColor(bottom);
+    if (gradients_.draw(dst, a, b, [&](const eng::Rect& at) { gradientQuad(at, a, b); })) return;
+    gradientQuad(dst, a, b);
 }
 
 }  // namespace frontend

@@ -7,11 +7,22 @@
 #include <glm/glm.hpp>
 
 #include "engine/ui/rect.h"
+#include "frontend/draw/gradient_cache.h"
 #include "frontend/ui/sprite_atlas.h"
 
 namespace frontend {
 
-SDL_Color toSdlColor(glm::vec4 rgba);
+// 0..1 to 0..255, halves rounded up (as std::lround does, without its call).
+inline Uint8 toChannel(float v) {
+    if (!(v > 0.0f)) return 0;  // also NaN
+    const float x = (v < 1.0f ? v : 1.0f) * 255.0f;
+    const int whole = static_cast<int>(x);
+    return static_cast<Uint8>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+inline SDL_Color toSdlColor(glm::vec4 c) {
+    return SDL_Color{toChannel(c.r), toChannel(c.g), toChannel(c.b), toChannel(c.a)};
+}
 
 // Maps points of an element's unturned screen rectangle onto the screen: p ->
 // to + linear * (p - from). A UI element's placement (turned, scaled, even skewed
@@ -44,7 +55,7 @@ struct UvRect {
 // unturned space (how fill amounts cut a picture), then turned.
 class Painter2D {
 public:
-    explicit Painter2D(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Painter2D(SDL_Renderer* renderer) : renderer_(renderer), gradients_(renderer) {}
     SDL_Renderer* renderer() const { return renderer_; }
 
     void rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, const eng::Rect* clip = nullptr);
@@ -64,11 +75,13 @@ public:
 
 private:
     void addQuad(const Turn& turn, eng::Rect dst, UvRect uv, SDL_Color color, const eng::Rect* clip);
+    void gradientQuad(const eng::Rect& dst, SDL_Color top, SDL_Color bottom);
     void submit(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    GradientCache gradients_;
 };
 
 }  // namespace frontend

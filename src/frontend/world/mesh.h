@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,12 @@ struct MeshTri {
 struct Mesh {
     std::vector<MeshTri> tris;
     bool sized = false;
+    // Set by MeshLibrary: whether some triangles lie on a flat layer, and every
+    // distinct corner once, so a corner shared by several triangles is placed once
+    // (corners[i] are the indices in points of tris[i]'s a, b and c).
+    bool flat = false;
+    std::vector<glm::vec3> points;
+    std::vector<std::array<uint32_t, 3>> corners;
 };
 
 }  // namespace frontend

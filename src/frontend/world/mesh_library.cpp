@@ -1,6 +1,8 @@
 #include "frontend/world/mesh_library.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string_view>
 
@@ -8,6 +10,29 @@
 #include "frontend/world/mesh_catalog.h"
 
 namespace frontend {
+
+namespace {
+
+static_assert(sizeof(glm::vec3) == 3 * sizeof(uint32_t), "a corner is three floats");
+
+Mesh marked(Mesh m) {
+    m.flat = std::any_of(m.tris.begin(), m.tris.end(), [](const MeshTri& t) { return t.layer != Layer::Solid; });
+    // Corners are the same when every bit is.
+    std::map<std::array<uint32_t, 3>, uint32_t> index;
+    auto indexOf = [&](const glm::vec3& p) {
+        std::array<uint32_t, 3> bits{};
+        std::memcpy(bits.data(), &p, sizeof bits);
+        const auto [it, added] = index.emplace(bits, static_cast<uint32_t>(m.points.size()));
+        if (added) m.points.push_back(p);
+        return it->second;
+    };
+    m.points.clear();
+    m.corners.clear();
+    for (const MeshTri& t : m.tris) m.corners.push_back({indexOf(t.a), indexOf(t.b), indexOf(t.c)});
+    return m;
+}
+
+}  // namespace
 
 int MeshLibrary::environmentIndex(std::string_view name) {
     constexpr std::string_view prefix = "environment_";
@@ -47,7 +72,7 @@ const Mesh* MeshLibrary::buildUnit(const std::string& name) {
     };
     const auto it = builders.find(name);
     if (it == builders.end()) return nullptr;
-    return &unit_.emplace(name, it->second()).first->second;
+    return &unit_.emplace(name, marked(it->second())).first->second;
 }
 
 const Mesh& MeshLibrary::get(const std::string& name, glm::vec3 size) {
@@ -60,13 +85,13 @@ const Mesh& MeshLibrary::get(const std::string& name, glm::vec3 size) {
         Mesh m = environment >= 0       ? meshes::environment(environment, size)
                  : name == "board_area" ? meshes::boardArea(size)
                                         : meshes::boardOutline(size);
-        return sized_.emplace(key, std::move(m)).first->second;
+        return sized_.emplace(key, marked(std::move(m))).first->second;
     }
     if (auto it = unit_.find(name); it != unit_.end()) return it->second;
     if (const Mesh* built = buildUnit(name)) return *built;
     if (reported_.insert(name).second) log_.error("frontend: unknown mesh '" + name + "'; drawn as a box");
     auto box = unit_.find("box");
-    if (box == unit_.end()) box = unit_.emplace("box", meshes::box()).first;
+    if (box == unit_.end()) box = unit_.emplace("box", marked(meshes::box())).first;
     return box->second;
 }
 

@@ -22,6 +22,12 @@ public:
     float nearDepth() const { return near_; }
     glm::vec3 cameraPosition() const { return position_; }
     glm::vec2 viewportSize() const { return size_; }
+    const glm::mat4& viewMatrix() const { return view_; }
+    // The same view: every point lands on the same pixel.
+    bool operator==(const ViewProjector& o) const {
+        return view_ == o.view_ && position_ == o.position_ && size_ == o.size_ && focal_ == o.focal_ &&
+               near_ == o.near_;
+    }
 
     // Cuts a camera-space polygon to the part in front of the near plane. Returns
     // the point count written to `out` (room for n + 1).

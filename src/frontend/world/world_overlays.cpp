@@ -38,6 +38,19 @@ const eng::SceneObject& spriteGroup(const eng::SceneObject& o) {
     return *at;
 }
 
+// Every component of type T on the active objects, in tree order, without the list
+// of each object's components that findObjectsOfType builds.
+template <typename T, typename Fn>
+void forEachComponent(eng::Engine& engine, Fn&& fn) {
+    engine.forEachObject(
+        [&](eng::SceneObject& o) {
+            for (const auto& c : o.components()) {
+                if (const T* t = eng::castComponent<T>(c.get())) fn(t);
+            }
+        },
+        false);
+}
+
 }  // namespace
 
 void WorldOverlayRenderer::drawLines(eng::Engine& engine, const ViewProjector& view) {
@@ -78,13 +91,13 @@ void WorldOverlayRenderer::drawSprites(eng::Engine& engine, const ViewProjector&
         eng::ObjectId group;
     };
     std::vector<Item> items;
-    for (const eng::WorldSprite* s : engine.findObjectsOfType<eng::WorldSprite>()) {
-        if (!s->isActiveAndEnabled()) continue;
+    forEachComponent<eng::WorldSprite>(engine, [&](const eng::WorldSprite* s) {
+        if (!s->isActiveAndEnabled()) return;
         const glm::vec3 c = view.toView(s->object().position());
-        if (c.z <= view.nearDepth()) continue;
+        if (c.z <= view.nearDepth()) return;
         const eng::SceneObject& g = spriteGroup(s->object());
         items.push_back({s, c, view.toView(g.position()).z, g.id()});
-    }
+    });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
         if (a.group != b.group) return a.group < b.group;
@@ -121,11 +134,11 @@ void WorldOverlayRenderer::drawTexts(eng::Engine& engine, const ViewProjector& v
         glm::vec3 camera;
     };
     std::vector<Item> items;
-    for (const eng::TextMesh* t : engine.findObjectsOfType<eng::TextMesh>()) {
-        if (!t->isActiveAndEnabled() || t->text.empty()) continue;
+    forEachComponent<eng::TextMesh>(engine, [&](const eng::TextMesh* t) {
+        if (!t->isActiveAndEnabled() || t->text.empty()) return;
         const glm::vec3 c = view.toView(t->object().position());
         if (c.z > view.nearDepth()) items.push_back({t, c});
-    }
+    });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.camera.z > b.camera.z; });
     for (const Item& it : items) {
         const eng::TextMesh& t = *it.text;

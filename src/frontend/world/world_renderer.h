@@ -7,13 +7,15 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "frontend/world/draw_order.h"
 #include "frontend/world/mesh_library.h"
+#include "frontend/world/mesh_projection.h"
 #include "frontend/world/projector.h"
+#include "frontend/world/static_layers.h"
+#include "frontend/world/world_canvas.h"
 
 namespace eng {
 class Engine;
-class MeshRenderer;
-class SceneObject;
 }  // namespace eng
 
 namespace frontend {
@@ -21,39 +23,51 @@ namespace frontend {
 // Draws every active MeshRenderer through the main camera as flat-shaded
 // triangles: transformed, lit by one fixed light, cut at the near plane and the
 // viewport, then painted layer by layer, solid shapes far to near.
+//
+// Meshes with flat layers (the ground, the board and its cells) stay put while the
+// camera does: their triangles are kept (StaticLayers) and made again only when
+// something about them changes. With SDL's software renderer the world is drawn on
+// the CPU (WorldCanvas): the sky and the flat layers are kept as a picture and only
+// the solid triangles are drawn over it each frame, with the same pixels SDL draws.
 class WorldRenderer {
 public:
-    WorldRenderer(SDL_Renderer* renderer, eng::Log& log) : renderer_(renderer), meshes_(log) {}
+    enum class Path {
+        Automatic,    // the CPU canvas for a software renderer, SDL's triangles otherwise
+        SdlGeometry,  // every triangle through SDL_RenderGeometry
+    };
+
+    WorldRenderer(SDL_Renderer* renderer, eng::Log& log);
 
     // Draws into the current viewport (engine.screenSize() pixels). Returns the
     // projector used, or nothing when there is no camera.
     std::optional<ViewProjector> draw(eng::Engine& engine);
 
+    void setPath(Path path) { path_ = path; }
     // The environment (0..4) drawn last frame, or -1; picks the sky colour.
     int environment() const { return environment_; }
-    size_t triangleCount() const { return tris_.size(); }
+    // Counts the times the kept ground triangles were made.
+    uint64_t staticVersion() const { return static_.version(); }
 
 private:
-    struct ScreenTri {
-        glm::vec2 p[3];
-        SDL_Color color;
-        float depth;
-        uint32_t order;
-        Layer layer;
-    };
-
+    void gather(eng::Engine& engine, const ViewProjector& view);
     void drawSky(glm::vec2 size);
-    void addMesh(const eng::SceneObject& object, const eng::MeshRenderer& renderer, const ViewProjector& view);
-    void addTriangle(const glm::vec3 world[3], glm::vec4 color, Layer layer, const ViewProjector& view);
-    void submit();
+    void submitGeometry();
+    void submitCanvas(glm::vec2 size);
 
     SDL_Renderer* renderer_;
     MeshLibrary meshes_;
-    std::vector<ScreenTri> tris_;
-    std::vector<SDL_Vertex> vertices_;
+    WorldCanvas canvas_;
+    StaticLayers static_;
+    Path path_ = Path::Automatic;
+    bool softwareRenderer_ = false;
     int environment_ = -1;
-    glm::vec2 clipMin_{0.0f};
-    glm::vec2 clipMax_{0.0f};
+    std::optional<MeshProjector> projector_;  // this frame's, its working room kept
+    std::vector<MeshPlacement> placements_;   // this frame's meshes with flat layers
+    std::vector<ScreenTri> moving_;           // every other mesh's triangles
+    SortScratch scratch_;
+    std::vector<FlatTriangle> solids_;  // kept and moving solids, far to near
+    std::vector<FlatTriangle> all_;
+    std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace frontend
