@@ -3,95 +3,32 @@
 // "speedup" is game time simulated per second of wall time.
 #include <benchmark/benchmark.h>
 
-#include "bench_boards.h"
+#include "bench_world.h"
 
 #include <chrono>
 #include <memory>
-#include <string>
-
-#include "engine/core/engine.h"
-#include "engine/log/log.h"
-#include "engine/settings/settings_store.h"
-#include "game/battle/player_controller.h"
-#include "game/core/game_context.h"
-#include "game/core/game_manager.h"
-#include "game/levels/enemy_spawn.h"
-#include "game/scenes/game_setup.h"
-#include "game/scenes/scene_names.h"
-#include "game/scenes/tuning.h"
 
 namespace {
 
-using game::TYPE_PLAYER;
-
 constexpr double kFrame = 1.0 / 60.0;
 
-// One run of the game on an in-memory store, booted into "SceneGame" on a level.
-class BattleWorld {
-public:
-    BattleWorld(int level, const std::string& board) {
-        log.setEchoToStderr(false);
-        store = eng::SettingsStore::openInMemory(log);
-        engine = std::make_unique<eng::Engine>(eng::EngineConfig{}, log, store.get());
-        game::setUpGame(*engine, context, tuning, MF_ASSETS_DIR);
-        store->setInt("FirstGame", 1);
-        store->setInt("Tutorial", 1);
-        store->setInt("TutorialSkill", 1);
-        store->setInt("level", level);
-        store->setString("ListContainerPlayer", board);
-        engine->loadSceneNow(game::kSceneGame);
-        engine->runFrames(2);
-    }
-    ~BattleWorld() { engine.reset(); }
-
-    game::GameManager& gm() { return *context.gameManager.get(); }
-    bool over() { return gm().isWinGame || gm().isLoseGame; }
-
-    size_t shotsInFlight() {
-        size_t n = 0;
-        engine->forEachObject(
-            [&](eng::SceneObject& o) { n += o.name() == "Chuong(Clone)" || o.name() == "MagicBolt(Clone)" ? 1 : 0; },
-            false);
-        return n;
-    }
-
-    eng::Log log;
-    std::unique_ptr<eng::SettingsStore> store;
-    game::GameContext context;
-    game::Tuning tuning;
-    std::unique_ptr<eng::Engine> engine;
-};
-
-using bench::fullBoard;
+using bench::GameWorld;
 
 // 15 heroes against 9 enemies (the level's 5 and four more), everyone too sturdy to
 // fall, after 3 s of fighting: melee units in reach. The shots go up in waves (every
 // shooter's pulse comes each 1.5 s), so one iteration is a whole 90-frame cycle.
 void BM_BattleFrame(benchmark::State& state) {
-    BattleWorld world(7, fullBoard());  // "2,1,f|2,1,n|1,3,n"
+    GameWorld world(7, bench::fullBoard());  // "2,1,f|2,1,n|1,3,n"
     game::GameManager& gm = world.gm();
-    const TYPE_PLAYER extra[] = {TYPE_PLAYER::ATK_NEAR, TYPE_PLAYER::ATK_FAR, TYPE_PLAYER::ATK_PHEP,
-                                 TYPE_PLAYER::ATK_PHEP};
-    for (int i = 0; i < 4; ++i) {
-        const int marker = 5 + i;
-        const auto at = game::markerPoint(gm, marker, 0.77f, "bench");
-        if (!at) continue;
-        game::placeEnemyUnit(gm, gm.heroTemplate(extra[i], 2), *at, "Enemy" + std::to_string(marker), extra[i], 2,
-                             true);
-    }
-    for (const auto* list : {&gm.listAllPlayer, &gm.listAllEnemy}) {
-        for (const eng::ObjectRef& u : *list) {
-            auto* pc = u->getComponent<game::PlayerController>();
-            pc->MaxHP = pc->currentHp = 1.0e7f;
-        }
-    }
+    bench::addFourEnemies(gm);
+    bench::keepEveryoneStanding(gm);
     gm.PressFight();
     world.engine->runFor(3.0);
     constexpr int kCycle = 90;
     double shots = 0.0;
     for (int i = 0; i < kCycle; ++i) {
         world.engine->runFrame();
-        shots += static_cast<double>(world.shotsInFlight());
+        shots += static_cast<double>(world.count("Chuong(Clone)") + world.count("MagicBolt(Clone)"));
     }
     for (auto _ : state) world.engine->runFrames(kCycle);
     state.counters["heroes"] = static_cast<double>(gm.listAllPlayer.size());
@@ -108,11 +45,11 @@ void BM_WholeLevel(benchmark::State& state) {
     double frames = 0.0;
     double wall = 0.0;
     bool won = false;
-    std::unique_ptr<BattleWorld> world;
+    std::unique_ptr<GameWorld> world;
     for (auto _ : state) {
         state.PauseTiming();  // building the scene (and dropping the last one) is not the level
         world.reset();
-        world = std::make_unique<BattleWorld>(7, "2,2,near,3_1,2,near,2_3,2,near,2_2,0,far,2_1,0,phep,2_3,0,far,1");
+        world = std::make_unique<GameWorld>(7, "2,2,near,3_1,2,near,2_3,2,near,2_2,0,far,2_1,0,phep,2_3,0,far,1");
         world->gm().PressFight();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_boards.h"
+#include "bench_world.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,13 +24,9 @@
 #include "frontend/frame_painter.h"
 #include "frontend/sdl_session.h"
 #include "frontend/viewport.h"
-#include "game/battle/player_controller.h"
 #include "game/core/game_manager.h"
-#include "game/levels/enemy_spawn.h"
 
 namespace {
-
-using game::TYPE_PLAYER;
 
 using bench::fullBoard;
 
@@ -56,21 +52,8 @@ public:
         eng::Engine& engine = session_->engine();
         engine.runFrames(2);
         game::GameManager& gm = *session_->game().gameManager.get();
-        const TYPE_PLAYER extra[] = {TYPE_PLAYER::ATK_NEAR, TYPE_PLAYER::ATK_FAR, TYPE_PLAYER::ATK_PHEP,
-                                     TYPE_PLAYER::ATK_PHEP};
-        for (int i = 0; i < 4; ++i) {
-            const int marker = 5 + i;
-            const auto at = game::markerPoint(gm, marker, game::kEnemyHeroHeight, "bench");
-            if (!at) continue;
-            game::placeEnemyUnit(gm, gm.heroTemplate(extra[i], 2), *at, "Enemy" + std::to_string(marker), extra[i], 2,
-                                 true);
-        }
-        for (const auto* list : {&gm.listAllPlayer, &gm.listAllEnemy}) {
-            for (const eng::ObjectRef& u : *list) {
-                auto* pc = u->getComponent<game::PlayerController>();
-                pc->MaxHP = pc->currentHp = 1.0e7f;
-            }
-        }
+        bench::addFourEnemies(gm);
+        bench::keepEveryoneStanding(gm);
         heroes = gm.listAllPlayer.size();
         enemies = gm.listAllEnemy.size();
         gm.PressFight();

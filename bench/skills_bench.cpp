@@ -2,88 +2,21 @@
 // fight (15 heroes, 9 enemies) with the robot firing and a plane bombing at once.
 #include <benchmark/benchmark.h>
 
-#include "bench_boards.h"
+#include "bench_world.h"
 
-#include <memory>
-#include <string>
-
-#include "engine/core/engine.h"
-#include "engine/log/log.h"
-#include "engine/settings/settings_store.h"
-#include "game/battle/player_controller.h"
 #include "game/battle/skills/plane_flight.h"
 #include "game/battle/skills/robot_control.h"
-#include "game/core/game_context.h"
-#include "game/core/game_manager.h"
-#include "game/levels/enemy_spawn.h"
-#include "game/scenes/game_setup.h"
-#include "game/scenes/scene_names.h"
-#include "game/scenes/tuning.h"
 
 namespace {
-
-using game::TYPE_PLAYER;
-
-using bench::fullBoard;
-
-class SkillsWorld {
-public:
-    SkillsWorld() {
-        log.setEchoToStderr(false);
-        store = eng::SettingsStore::openInMemory(log);
-        engine = std::make_unique<eng::Engine>(eng::EngineConfig{}, log, store.get());
-        context.noAds = true;  // the skills are paid at once
-        game::setUpGame(*engine, context, tuning, MF_ASSETS_DIR);
-        store->setInt("FirstGame", 1);
-        store->setInt("Tutorial", 1);
-        store->setInt("TutorialSkill", 1);
-        store->setInt("level", 7);  // "2,1,f|2,1,n|1,3,n": 5 enemies
-        store->setString("ListContainerPlayer", fullBoard());
-        engine->loadSceneNow(game::kSceneGame);
-        engine->runFrames(2);
-    }
-    ~SkillsWorld() { engine.reset(); }
-
-    game::GameManager& gm() { return *context.gameManager.get(); }
-
-    // Nobody falls, whatever the skills take.
-    void keepEveryoneStanding() {
-        for (const auto* list : {&gm().listAllPlayer, &gm().listAllEnemy}) {
-            for (const eng::ObjectRef& u : *list) {
-                auto* pc = u->getComponent<game::PlayerController>();
-                pc->MaxHP = pc->currentHp = 1.0e7f;
-            }
-        }
-    }
-
-    size_t count(const char* name) {
-        size_t n = 0;
-        engine->forEachObject([&](eng::SceneObject& o) { n += o.name() == name ? 1 : 0; }, false);
-        return n;
-    }
-
-    eng::Log log;
-    std::unique_ptr<eng::SettingsStore> store;
-    game::GameContext context;
-    game::Tuning tuning;
-    std::unique_ptr<eng::Engine> engine;
-};
 
 // After 1.5 s of fighting the robot lands and the plane takes off; both are kept
 // on past their 3 s. One iteration is 3 s of frames (five volleys, sixteen bombs).
 void BM_SkillsBattleFrame(benchmark::State& state) {
-    SkillsWorld world;
+    // Level 7 ("2,1,f|2,1,n|1,3,n": five enemies) with no ads: the skills are paid at once.
+    bench::GameWorld world(7, bench::fullBoard(), true);
     game::GameManager& gm = world.gm();
-    const TYPE_PLAYER extra[] = {TYPE_PLAYER::ATK_NEAR, TYPE_PLAYER::ATK_FAR, TYPE_PLAYER::ATK_PHEP,
-                                 TYPE_PLAYER::ATK_PHEP};
-    for (int i = 0; i < 4; ++i) {
-        const int marker = 5 + i;
-        const auto at = game::markerPoint(gm, marker, game::kEnemyHeroHeight, "bench");
-        if (!at) continue;
-        game::placeEnemyUnit(gm, gm.heroTemplate(extra[i], 2), *at, "Enemy" + std::to_string(marker), extra[i], 2,
-                             true);
-    }
-    world.keepEveryoneStanding();
+    bench::addFourEnemies(gm);
+    bench::keepEveryoneStanding(gm);
     gm.PressFight();
     world.engine->runFor(1.5);
     gm.PressRobotSkill();
@@ -101,7 +34,7 @@ void BM_SkillsBattleFrame(benchmark::State& state) {
         blasts += static_cast<double>(world.count("EffectExplosion(Clone)"));
     }
     for (auto _ : state) {
-        world.keepEveryoneStanding();
+        bench::keepEveryoneStanding(gm);
         world.engine->runFrames(kCycle);
     }
     state.counters["heroes"] = static_cast<double>(gm.listAllPlayer.size());
