@@ -129,11 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, MusicAtFight,
 
 TEST_F(BattleTest, BothSidesGoneInTheSameFrameIsALoss) {
     returning(0);
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 0.8f});
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 0.8f});
     press("PressFight");
     pc(gm().listAllPlayer.at(0)).currentHp = 0.0f;
     pc(foe).currentHp = -5.0f;
@@ -185,12 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ResultPanelTest,
 
 TEST_F(BattleTest, TheFreezeHoldsTheEnemiesForFiveSeconds) {
     returning(0, "2,0,far,0");
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 3.0f});
-        sturdy(foe);
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 3.0f}, true);
     sturdy(gm().listAllPlayer.at(0));
     auto* existing = gm().BtnSkillDongBang->getComponent<eng::UiButton>();
     eng::UiButton& button = existing != nullptr ? *existing : gm().BtnSkillDongBang->addComponent<eng::UiButton>();

@@ -42,6 +42,18 @@ protected:
         engine->runFrames(2);
     }
 
+    // Boots with the level's line-up replaced by one enemy (see `enemy`), made sturdy
+    // in the same first frame when asked.
+    eng::ObjectRef bootAgainstOne(game::TYPE_PLAYER kind, int level, glm::vec3 at, bool sturdyFoe = false) {
+        eng::ObjectRef foe;
+        bootArranged([&] {
+            clearEnemies();
+            foe = enemy(kind, level, at);
+            if (sturdyFoe) sturdy(foe);
+        });
+        return foe;
+    }
+
     // Takes the level's own opponents off the field (they go at the end of the frame).
     void clearEnemies() {
         for (const eng::ObjectRef& e : gm().listAllEnemy) engine->destroy(e);

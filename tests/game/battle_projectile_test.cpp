@@ -162,11 +162,7 @@ TEST_F(BattleTest, ShotsAtACoinBoxRemovedInFlightRemoveThemselves) {
 // takes the shooter's level colour, and with its target gone it stays put.
 TEST_F(BattleTest, AnArrowColoursItsTrailAndStaysWhenItsTargetIsGone) {
     returning(0, "2,0,far,3");
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 3.0f});
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 3.0f});
     const eng::ObjectRef shooter = gm().listAllPlayer.at(0);
     eng::ObjectRef arrow = engine->createObject("Arrow");
     arrow->setPosition({0.0f, 0.9f, -3.0f});
@@ -193,11 +189,7 @@ TEST_F(BattleTest, AnArrowColoursItsTrailAndStaysWhenItsTargetIsGone) {
 
 TEST_F(BattleTest, AnArrowStrikesOnceAndPaysTheEnemysGift) {
     returning(0, "2,0,far,1");
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_NEAR, 2, {0.0f, 0.77f, 0.0f});
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_NEAR, 2, {0.0f, 0.77f, 0.0f});
     const eng::ObjectRef shooter = gm().listAllPlayer.at(0);
     const float hp = pc(foe).currentHp;
     const int64_t coins = gm().coinGame;

@@ -108,12 +108,7 @@ class ShootingPulse : public BattleTest, public testing::WithParamInterface<Puls
 
 TEST_P(ShootingPulse, IsOnAtOnceThenOnceEveryOneAndAHalfSeconds) {
     returning(0, GetParam().board);
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 2.0f});
-        sturdy(foe);
-    });
+    bootAgainstOne(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 2.0f}, true);
     const eng::ObjectRef shooter = gm().listAllPlayer.at(0);
     sturdy(shooter);
     press("PressFight");
@@ -192,11 +187,7 @@ class MeleeBlows : public BattleTest, public testing::WithParamInterface<BlowCas
 TEST_P(MeleeBlows, EachSwingLandsItsBlowsOnce) {
     const BlowCase& c = GetParam();
     returning(0, c.heroAttacks ? "2,0,near,0" : "2,0,far,0");
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(c.heroAttacks ? TYPE_PLAYER::ATK_FAR : TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 0.9f});
-    });
+    const eng::ObjectRef foe = bootAgainstOne(c.heroAttacks ? TYPE_PLAYER::ATK_FAR : TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 0.9f});
     const eng::ObjectRef hero = heroAt(0, {0.0f, 0.77f, 0.0f});
     sturdy(hero);
     sturdy(foe);
@@ -265,11 +256,7 @@ TEST_F(BattleTest, AWarriorTurnsToTheNextFoeAlreadyInReach) {
 
 TEST_F(BattleTest, AnEnemysBlowShowsItsCoinLabelForOneSecond) {
     returning(0, "2,0,far,0");
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 0.9f});
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 0.9f});
     const eng::ObjectRef hero = heroAt(0, {0.0f, 0.77f, 0.0f});
     sturdy(hero);
     press("PressFight");
@@ -320,11 +307,7 @@ TEST_F(BattleTest, TheDeadLeaveTheirListAndTheirBodiesGoTwoSecondsLater) {
 
 TEST_F(BattleTest, AHeroBarShowsTheHealthLeft) {
     returning(0, "2,0,far,0");
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 3.0f});
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 3.0f});
     const eng::ObjectRef hero = gm().listAllPlayer.at(0);
     press("PressFight");
     pc(hero).currentHp = pc(hero).MaxHP * 0.4f;

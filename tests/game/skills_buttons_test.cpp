@@ -39,12 +39,7 @@ TEST_P(SkillPayment, WithoutATokenTheSkillWaitsForItsVideo) {
     const PayCase& c = GetParam();
     context.constance.IS_COMPLETE_ANALYTICS = true;
     withTokens(2, 0, 0, 0);
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_FAR, 0, {-2.2f, 0.77f, 3.0f});
-        sturdy(foe);
-    });
+    bootAgainstOne(TYPE_PLAYER::ATK_FAR, 0, {-2.2f, 0.77f, 3.0f}, true);
     inert(gm().listAllPlayer.at(0));
     engine->runFor(1.0);  // the ad service's first loads
     press("PressFight");
@@ -95,12 +90,7 @@ TEST_F(SkillsTest, ATokenPaysOnceAndTheNoAdsSwitchPaysWithoutAVideo) {
 TEST_F(SkillsTest, TheFreezeStopsTheEnemiesAtOnceAndLetsThemGoFiveSecondsLater) {
     context.noAds = true;
     withTokens(2, 0, 0, 0, "2,0,far,0");
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 3.0f});
-        sturdy(foe);
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 3.0f}, true);
     sturdy(gm().listAllPlayer.at(0));
     press("PressFight");
     engine->runFor(0.5);
@@ -130,11 +120,7 @@ TEST_F(SkillsTest, TheFreezeStopsTheEnemiesAtOnceAndLetsThemGoFiveSecondsLater) 
 
 TEST_F(SkillsTest, ABattleWonDuringAFreezeKeepsTheFlagAndTheNextLoadStartsWithoutIt) {
     withTokens(2, 0, 0, 1);
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 3.0f});
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, 3.0f});
     sturdy(gm().listAllPlayer.at(0));
     press("PressFight");
     press("PressDongBangSkill");

@@ -31,12 +31,7 @@ protected:
     // A fight on level 3 against one sturdy archer on the far left of the enemy's
     // front row, clear of the plane's course, with an inert hero.
     eng::ObjectRef fightAwayFromTheCourse() {
-        eng::ObjectRef foe;
-        bootArranged([&] {
-            clearEnemies();
-            foe = enemy(TYPE_PLAYER::ATK_FAR, 0, {-2.2f, 0.77f, 0.8f});
-            sturdy(foe);
-        });
+        const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_FAR, 0, {-2.2f, 0.77f, 0.8f}, true);
         inert(gm().listAllPlayer.at(0));
         press("PressFight");
         return foe;
@@ -154,11 +149,7 @@ TEST_F(PlaneTest, TwoBombsLeaveAFiftyPointEnemyWith32AndEachPays) {
 
 TEST_F(PlaneTest, BombsInTheAirVanishOnceTheBattleIsWon) {
     withTokens(2, 0, 0, 0);
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_FAR, 0, {-2.2f, 0.77f, 0.8f});
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_FAR, 0, {-2.2f, 0.77f, 0.8f});
     inert(gm().listAllPlayer.at(0));
     const eng::ObjectRef bombTemplate = gm().ObjectMayBay->getComponent<game::MayBayControl>()->bulletMayBay;
     const eng::ObjectRef bomb = engine->spawn(bombTemplate, {2.0f, 2.65f, 2.0f}, glm::quat(1, 0, 0, 0));

@@ -100,12 +100,7 @@ TEST_F(SkillsTest, FourRobotBulletsLeaveAHundredPointEnemyWith40_96AndEachPays) 
 
 TEST_F(SkillsTest, ARobotVolleyTurnsTheRobotAndFlashesItsMuzzlesBriefly) {
     withTokens(2, 1, 0, 0);
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_FAR, 0, {2.2f, 0.77f, 3.0f});
-        sturdy(foe);
-    });
+    const eng::ObjectRef foe = bootAgainstOne(TYPE_PLAYER::ATK_FAR, 0, {2.2f, 0.77f, 3.0f}, true);
     inert(gm().listAllPlayer.at(0));
     press("PressFight");
     press("PressRobotSkill");
@@ -183,12 +178,7 @@ TEST_F(SkillsTest, ACoinBoxLosesHealthToRobotBulletsButPaysNothingAndIsNeverFroz
 TEST_F(SkillsTest, TheRobotGivesItsButtonBackWhenItLeavesAndCanBeCalledAgain) {
     context.noAds = true;
     withTokens(2, 0, 0, 0);
-    eng::ObjectRef foe;
-    bootArranged([&] {
-        clearEnemies();
-        foe = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 3.0f});
-        sturdy(foe);
-    });
+    bootAgainstOne(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 3.0f}, true);
     inert(gm().listAllPlayer.at(0));
     press("PressFight");
     press("PressRobotSkill");
