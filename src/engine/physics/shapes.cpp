@@ -8,6 +8,10 @@ namespace eng {
 
 namespace {
 
+// The box test's small fixed loops, written out by the compiler so every index is a
+// constant (the same arithmetic in the same order, just no loop bookkeeping).
+#define MF_UNROLL3 _Pragma("GCC unroll 3")
+
 // Keeps near-parallel edge pairs from producing a false separating axis.
 constexpr float kParallelSlack = 1e-6f;
 
@@ -70,8 +74,8 @@ bool overlapsSphereBox(const ColliderShape& sphere, const ColliderShape& box) {
 bool overlapsBoxBox(const ColliderShape& a, const ColliderShape& b) {
     // Plain arrays: indexing glm vectors by a runtime index goes through a switch.
     float A[3][3], B[3][3];
-    for (int i = 0; i < 3; ++i) {
-        for (int k = 0; k < 3; ++k) {
+    MF_UNROLL3 for (int i = 0; i < 3; ++i) {
+        MF_UNROLL3 for (int k = 0; k < 3; ++k) {
             A[i][k] = a.axes[i][k];
             B[i][k] = b.axes[i][k];
         }
@@ -84,26 +88,26 @@ bool overlapsBoxBox(const ColliderShape& a, const ColliderShape& b) {
     // r[i][j] = a's axis i expressed along b's axis j; t = b's centre in a's frame.
     float r[3][3];
     float absR[3][3];
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
+    MF_UNROLL3 for (int i = 0; i < 3; ++i) {
+        MF_UNROLL3 for (int j = 0; j < 3; ++j) {
             r[i][j] = dot(A[i], B[j]);
             absR[i][j] = std::abs(r[i][j]) + kParallelSlack;
         }
     }
     const float t[3] = {dot(offset, A[0]), dot(offset, A[1]), dot(offset, A[2])};
 
-    for (int i = 0; i < 3; ++i) {  // a's face normals
+    MF_UNROLL3 for (int i = 0; i < 3; ++i) {  // a's face normals
         const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
         if (std::abs(t[i]) > ea[i] + rb) return false;
     }
-    for (int j = 0; j < 3; ++j) {  // b's face normals
+    MF_UNROLL3 for (int j = 0; j < 3; ++j) {  // b's face normals
         const float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
         if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > ra + eb[j]) return false;
     }
-    for (int i = 0; i < 3; ++i) {  // edge-edge: a's axis i crossed with b's axis j
+    MF_UNROLL3 for (int i = 0; i < 3; ++i) {  // edge-edge: a's axis i crossed with b's axis j
         const int i1 = (i + 1) % 3;
         const int i2 = (i + 2) % 3;
-        for (int j = 0; j < 3; ++j) {
+        MF_UNROLL3 for (int j = 0; j < 3; ++j) {
             const int j1 = (j + 1) % 3;
             const int j2 = (j + 2) % 3;
             const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
