@@ -38,13 +38,19 @@ private:
 };
 
 // Weak reference to one component of an object. Reads as empty once either the
-// object or that component is removed.
+// object or that component is removed. It remembers where in the object's list
+// it last found the component and looks there first; the id is always checked.
 class ComponentRefBase {
 public:
     ComponentRefBase() = default;
     ComponentRefBase(ObjectRef object, uint64_t componentId) : object_(object), componentId_(componentId) {}
+    // With a first guess at the component's index in its object's list.
+    ComponentRefBase(ObjectRef object, uint64_t componentId, uint32_t hint)
+        : object_(object), componentId_(componentId), hint_(hint) {}
 
     Component* getBase() const;
+    // The same, inline for hot loops; defined in scene_object.h, which its callers include.
+    inline Component* getBaseInline() const;
     ObjectRef object() const { return object_; }
     uint64_t componentId() const { return componentId_; }
     void reset() { *this = ComponentRefBase(); }
@@ -55,6 +61,9 @@ public:
 protected:
     ObjectRef object_;
     uint64_t componentId_ = 0;
+
+private:
+    mutable uint32_t hint_ = 0;  // index in the object's component list at the last lookup
 };
 
 template <typename T>

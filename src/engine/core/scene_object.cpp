@@ -236,10 +236,7 @@ void SceneObject::rotateAround(const glm::vec3& point, const glm::vec3& axis, fl
     setRotation(q * rotation());
 }
 
-Component* ComponentRefBase::getBase() const {
-    SceneObject* o = object_.get();
-    return o != nullptr ? o->componentById(componentId_) : nullptr;
-}
+Component* ComponentRefBase::getBase() const { return getBaseInline(); }
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     return engine_->attachComponent(*this, std::move(component));

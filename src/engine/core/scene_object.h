@@ -116,6 +116,17 @@ public:
         }
         return nullptr;
     }
+    // The same, looking at index `hint` first; a find elsewhere moves the hint there.
+    Component* componentById(uint64_t id, uint32_t& hint) const {
+        if (hint < components_.size() && components_[hint]->id_ == id) return components_[hint].get();
+        for (size_t k = 0; k < components_.size(); ++k) {
+            if (components_[k]->id_ == id) {
+                hint = static_cast<uint32_t>(k);
+                return components_[k].get();
+            }
+        }
+        return nullptr;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
@@ -195,6 +206,11 @@ T* SceneObject::getComponentInParent() const {
         if (T* t = o->getComponent<T>()) return t;
     }
     return nullptr;
+}
+
+Component* ComponentRefBase::getBaseInline() const {
+    SceneObject* o = object_.get();
+    return o != nullptr ? o->componentById(componentId_, hint_) : nullptr;
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/physics/body.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Tag : public eng::Cloneable<Tag> {};
+
+// Notes every trigger Stay and Exit it hears; may run an action on its first Stay.
+class Listener : public eng::Cloneable<Listener> {
+public:
+    Listener(Lines* lines, std::string label) : lines_(lines), label_(std::move(label)) {}
+
+    std::function<void()> onFirstStay;
+
+    void onTriggerStay(eng::Collider& other) override {
+        lines_->push_back("Stay " + label_ + "<-" + other.object().name());
+        if (onFirstStay) std::exchange(onFirstStay, nullptr)();
+    }
+    void onTriggerExit(eng::Collider& other) override {
+        lines_->push_back("Exit " + label_ + "<-" + other.object().name());
+    }
+
+private:
+    Lines* lines_;
+    std::string label_;
+};
+
+class PhysicsLookup : public ::testing::Test {
+protected:
+    PhysicsLookup() { log_.setEchoToStderr(false); }
+
+    eng::Log log_;
+    eng::Engine engine_{eng::EngineConfig{}, log_};
+};
+
+// A ref looks first where it last found its component; that place may since hold
+// another component, or nothing, and the ref must still read true.
+TEST_F(PhysicsLookup, ARefReadsTrueAfterTheComponentsBeforeItAreRemoved) {
+    eng::SceneObject& o = *engine_.createObject("O").get();
+    Tag& first = o.addComponent<Tag>();
+    Tag& second = o.addComponent<Tag>();
+    Tag& third = o.addComponent<Tag>();
+    const eng::ComponentRefBase toFirst = first.refBase();
+    const eng::ComponentRefBase toSecond = second.refBase();
+    const eng::ComponentRefBase toThird = third.refBase();
+    ASSERT_EQ(toFirst.getBase(), &first);
+    ASSERT_EQ(toSecond.getBase(), &second);
+    ASSERT_EQ(toThird.getBase(), &third);  // each now remembers its own place
+
+    engine_.destroy(first);
+    engine_.runFrame();
+    Tag& fourth = o.addComponent<Tag>();  // the list is now second, third, fourth
+    EXPECT_EQ(toFirst.getBase(), nullptr) << "its old place holds another component";
+    EXPECT_EQ(toSecond.getBase(), &second);
+    EXPECT_EQ(toThird.getBase(), &third) << "its old place holds a newer component";
+    EXPECT_EQ(fourth.refBase().getBase(), &fourth);
+
+    engine_.destroy(second);
+    engine_.destroy(third);
+    engine_.runFrame();
+    EXPECT_EQ(toSecond.getBase(), nullptr);
+    EXPECT_EQ(toThird.getBase(), nullptr) << "its old place is past the end of the list";
+    EXPECT_EQ(fourth.refBase().getBase(), &fourth);
+}
+
+// Delivery keeps the volumes it looked up until a callback runs. Here the first of
+// two listeners on one object switches scenes, which removes the other volume at
+// once: the second listener must not hear from it.
+TEST_F(PhysicsLookup, ACallbackThatRemovesTheOtherVolumeEndsItsDelivery) {
+    Lines lines;
+    engine_.registerScene("Next", [](eng::Engine&) {});
+    eng::SceneObject& keeper = *engine_.createObject("Keeper").get();
+    Listener& firstEar = keeper.addComponent<Listener>(&lines, "Keeper1");
+    keeper.addComponent<Listener>(&lines, "Keeper2");
+    keeper.addComponent<eng::SphereCollider>();
+    keeper.addComponent<eng::Body>();
+    engine_.keepAcrossLoads(keeper.ref());
+    eng::SceneObject& gate = *engine_.createObject("Gate").get();
+    gate.addComponent<Listener>(&lines, "Gate");
+    gate.addComponent<eng::BoxCollider>().isTrigger = true;
+
+    engine_.physics().step(1.0 / 60.0);  // Enter, not noted
+    engine_.physics().step(1.0 / 60.0);
+    EXPECT_EQ(lines, (Lines{"Stay Keeper1<-Gate", "Stay Keeper2<-Gate", "Stay Gate<-Keeper"}));
+    lines.clear();
+    firstEar.onFirstStay = [&] { engine_.loadSceneNow("Next"); };
+    engine_.physics().step(1.0 / 60.0);
+    EXPECT_EQ(lines, (Lines{"Stay Keeper1<-Gate", "Exit Keeper1<-Gate", "Exit Keeper2<-Gate"}));
+}
+
+}  // namespace
