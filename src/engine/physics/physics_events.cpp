@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -10,14 +12,26 @@ namespace eng {
 namespace {
 
 // Only ever built from a collider's own ref, so the cast is exact.
-Collider* resolveCollider(const ComponentRefBase& ref) { return static_cast<Collider*>(ref.getBase()); }
+Collider* resolveCollider(const ComponentRefBase& ref) { return static_cast<Collider*>(ref.getBaseInline()); }
 
 }  // namespace
 
+PhysicsWorld::Callback PhysicsWorld::callbackFor(Phase phase, bool trigger) {
+    switch (phase) {
+        case Phase::Enter:
+            return trigger ? &Component::onTriggerEnter : &Component::onContactEnter;
+        case Phase::Stay:
+            return trigger ? &Component::onTriggerStay : &Component::onContactStay;
+        case Phase::Exit:
+            break;
+    }
+    return trigger ? &Component::onTriggerExit : &Component::onContactExit;
+}
+
 void PhysicsWorld::deliver(const Event& event) {
     const Pair& pair = event.pair;
-    const Collider* a = resolveCollider(pair.refA);
-    const Collider* b = resolveCollider(pair.refB);
+    Collider* a = resolveCollider(event.refA);
+    Collider* b = resolveCollider(event.refB);
     if (a == nullptr || b == nullptr) return;
     if (event.phase != Phase::Exit) {
         // An earlier callback of this step may have switched one of them off:
@@ -29,48 +43,52 @@ void PhysicsWorld::deliver(const Event& event) {
         if (current == nullptr || current->announced) return;
         current->announced = true;
     }
-    deliverSide(pair.refA, pair.refB, event.phase, pair.trigger);
-    deliverSide(pair.refB, pair.refA, event.phase, pair.trigger);
+    // What was looked up stays valid until some callback runs; after that each
+    // volume is looked up again before it is used.
+    const Callback callback = callbackFor(event.phase, pair.trigger);
+    calledBack_ = false;
+    deliverSide(*a, event.refB, b, callback);
+    const Collider* selfB = calledBack_ ? resolveCollider(event.refB) : b;
+    if (selfB != nullptr) deliverSide(*selfB, event.refA, calledBack_ ? nullptr : a, callback);
 }
 
-void PhysicsWorld::deliverSide(ComponentRefBase self, ComponentRefBase other, Phase phase, bool trigger) {
-    const Collider* collider = resolveCollider(self);
-    if (collider == nullptr) return;
-    const ObjectRef own = self.object();
+void PhysicsWorld::deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase,
+                               bool trigger) {
+    if (const Collider* collider = resolveCollider(self)) {
+        deliverSide(*collider, other, nullptr, callbackFor(phase, trigger));
+    }
+}
+
+void PhysicsWorld::deliverSide(const Collider& self, const ComponentRefBase& other, Collider* otherNow,
+                               Callback callback) {
+    const ObjectRef own = self.objectRef();
     ObjectRef bodyObject;
-    if (const Body* body = bodyOf(*collider)) {
+    if (const Body* body = bodyOf(self)) {
         if (!(body->objectRef() == own)) bodyObject = body->objectRef();
     }
-    deliverToObject(own, other, phase, trigger);
-    if (bodyObject) deliverToObject(bodyObject, other, phase, trigger);
+    deliverToObject(&self.object(), own, other, otherNow, callback);
+    if (bodyObject) deliverToObject(bodyObject.get(), bodyObject, other, otherNow, callback);
 }
 
-void PhysicsWorld::deliverToObject(ObjectRef receiver, ComponentRefBase other, Phase phase, bool trigger) {
-    SceneObject* object = receiver.get();
+void PhysicsWorld::deliverToObject(SceneObject* object, ObjectRef receiver, const ComponentRefBase& other,
+                                   Collider* otherNow, Callback callback) {
     if (object == nullptr) return;
     // During delivery components are only ever added (removal waits for the end of
     // the frame), so the ones present now keep their places; a component added by a
-    // callback hears from the next event on.
+    // callback hears from the next event on. Only a callback can change the object
+    // or the other volume, so they are looked up again after each one.
     const size_t count = object->components().size();
-    for (size_t k = 0; k < count; ++k) {
-        object = receiver.get();
-        if (object == nullptr || k >= object->components().size()) break;
+    size_t limit = count;
+    for (size_t k = 0; k < limit; ++k) {
         Component* component = object->components()[k].get();
         if (!component->hearsPhysics()) continue;
-        Collider* otherCollider = resolveCollider(other);
-        if (otherCollider == nullptr) break;
-        Collider& o = *otherCollider;
-        switch (phase) {
-            case Phase::Enter:
-                trigger ? component->onTriggerEnter(o) : component->onContactEnter(o);
-                break;
-            case Phase::Stay:
-                trigger ? component->onTriggerStay(o) : component->onContactStay(o);
-                break;
-            case Phase::Exit:
-                trigger ? component->onTriggerExit(o) : component->onContactExit(o);
-                break;
-        }
+        Collider* o = otherNow != nullptr && !calledBack_ ? otherNow : resolveCollider(other);
+        if (o == nullptr) break;
+        (component->*callback)(*o);
+        calledBack_ = true;
+        object = receiver.get();
+        if (object == nullptr) break;
+        limit = std::min(count, object->components().size());
     }
 }
 
@@ -81,7 +99,7 @@ void PhysicsWorld::endPairsOfRemoved(Collider& removed) {
     std::vector<std::pair<ComponentRefBase, bool>> exits;  // survivor, trigger
     for (const Pair& p : pairs_) {
         if ((p.a == order || p.b == order) && p.announced)
-            exits.emplace_back(p.a == order ? p.refB : p.refA, p.trigger);
+            exits.emplace_back(p.a == order ? p.colliderB->ownRef() : p.colliderA->ownRef(), p.trigger);
     }
     std::erase_if(pairs_, [&](const Pair& p) { return p.a == order || p.b == order; });
     if (deliveringStep_) {
@@ -89,11 +107,11 @@ void PhysicsWorld::endPairsOfRemoved(Collider& removed) {
         for (size_t i = eventCursor_ + 1; i < events_.size(); ++i) {
             Event& e = events_[i];
             if (e.phase != Phase::Exit || (e.pair.a != order && e.pair.b != order)) continue;
-            exits.emplace_back(e.pair.a == order ? e.pair.refB : e.pair.refA, e.pair.trigger);
-            e.pair.refA.reset();  // delivered here instead
+            exits.emplace_back(e.pair.a == order ? e.refB : e.refA, e.pair.trigger);
+            e.refA.reset();  // delivered here instead
         }
     }
-    const ComponentRefBase self = removed.refBase();
+    const ComponentRefBase self = removed.ownRef();
     for (const auto& [survivor, trigger] : exits) deliverSide(survivor, self, Phase::Exit, trigger);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "engine/core/engine.h"
 #include "engine/physics/body.h"
@@ -113,8 +114,27 @@ void PhysicsWorld::compactColliders() {
     collidersDirty_ = false;
 }
 
+namespace {
+
+bool pairLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; }
+
+// Bounds::intersects with the ground-plane axes first: they part volumes most often.
+bool boundsTouch(const Bounds& p, const Bounds& q) {
+    return p.min.x <= q.max.x && q.min.x <= p.max.x && p.min.z <= q.max.z && q.min.z <= p.max.z &&
+           p.min.y <= q.max.y && q.min.y <= p.max.y;
+}
+
+}  // namespace
+
 void PhysicsWorld::gatherLive() {
-    live_.clear();
+    for (LiveGroup* group : {&settledLive_, &unsettledLive_}) {
+        group->count = 0;
+        if (group->colliders.size() < colliders_.size()) {
+            group->colliders.resize(colliders_.size());
+            group->bounds.resize(colliders_.size());
+            group->bodies.resize(colliders_.size());
+        }
+    }
     ++steps_;
     // Which volumes belong to which body decides what is tested at all: when that
     // changed, nothing is known from the last step.
@@ -127,56 +147,82 @@ void PhysicsWorld::gatherLive() {
         const bool settled = sameBodies && c->lastStep_ + 1 == steps_ && c->lastVolumeVersion_ == c->volumeVersion_;
         c->lastStep_ = steps_;
         c->lastVolumeVersion_ = c->volumeVersion_;
-        live_.push_back(Live{volume.shape, volume.bounds, c, bodyOf(*c), c->order_, c->isTrigger, settled});
+        c->settled_ = settled;
+        LiveGroup& group = settled ? settledLive_ : unsettledLive_;
+        const size_t k = group.count++;
+        group.colliders[k] = c;
+        group.bounds[k] = volume.bounds;
+        group.bodies[k] = bodyOf(*c);
     }
 }
 
+void PhysicsWorld::testPair(Collider* x, Collider* y) {
+    if (y->order_ < x->order_) std::swap(x, y);  // the earlier registered first
+    if (!overlaps(x->volume_.shape, y->volume_.shape)) return;
+    fresh_.push_back(Pair{x->order_, y->order_, x, y, x->isTrigger || y->isTrigger, false});
+}
+
 void PhysicsWorld::findPairs() {
-    // live_ follows registration order, so pairs come out sorted by (a, b).
-    found_.clear();
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Live& x = live_[i];
-        for (size_t j = i + 1; j < n; ++j) {
-            const Live& y = live_[j];
-            if (x.body == y.body) continue;  // same body, or neither has one
-            if (!x.bounds.intersects(y.bounds)) continue;
-            // Two volumes that have not changed since the last step overlap now
-            // exactly when they did then.
-            const bool overlapping =
-                x.settled && y.settled ? findPair(x.order, y.order) != nullptr : overlaps(x.shape, y.shape);
-            if (!overlapping) continue;
-            found_.push_back(
-                Pair{x.order, y.order, x.collider->refBase(), y.collider->refBase(), x.trigger || y.trigger, false});
+    // Two volumes that have not changed since the last step overlap now exactly
+    // when they did then: those pairs come over from the last step's list (still
+    // sorted), with the trigger flag as it is now.
+    carried_.clear();
+    for (const Pair& p : pairs_) {
+        const Collider& a = *p.colliderA;
+        const Collider& b = *p.colliderB;
+        if (a.lastStep_ != steps_ || b.lastStep_ != steps_ || !a.settled_ || !b.settled_) continue;
+        carried_.push_back(Pair{p.a, p.b, p.colliderA, p.colliderB, a.isTrigger || b.isTrigger, false});
+    }
+    // Every pair with a changed volume in it is tested anew, each once. A pair
+    // reports only between different bodies (so never between two volumes without one).
+    fresh_.clear();
+    const LiveGroup& u = unsettledLive_;
+    const LiveGroup& s = settledLive_;
+    for (size_t i = 0; i < u.count; ++i) {
+        const Bounds bi = u.bounds[i];
+        const Body* body = u.bodies[i];
+        for (size_t j = 0; j < s.count; ++j) {
+            if (boundsTouch(bi, s.bounds[j]) && s.bodies[j] != body) testPair(u.colliders[i], s.colliders[j]);
+        }
+        for (size_t j = i + 1; j < u.count; ++j) {
+            if (boundsTouch(bi, u.bounds[j]) && u.bodies[j] != body) testPair(u.colliders[i], u.colliders[j]);
         }
     }
+    auto less = [](const Pair& p, const Pair& q) { return pairLess(p.a, p.b, q.a, q.b); };
+    std::sort(fresh_.begin(), fresh_.end(), less);
+    found_.clear();
+    std::merge(carried_.begin(), carried_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(found_), less);
+}
+
+void PhysicsWorld::pushEvent(const Pair& pair, Phase phase) {
+    events_.push_back(Event{pair, pair.colliderA->ownRef(), pair.colliderB->ownRef(), phase});
 }
 
 void PhysicsWorld::diffPairs() {
     // Merge the old and new sorted pair lists into one event list in key order.
     events_.clear();
-    auto less = [](const Pair& p, const Pair& q) { return p.a != q.a ? p.a < q.a : p.b < q.b; };
+    auto less = [](const Pair& p, const Pair& q) { return pairLess(p.a, p.b, q.a, q.b); };
     size_t i = 0;
     size_t j = 0;
     while (i < pairs_.size() || j < found_.size()) {
         const bool takeOld = j == found_.size() || (i < pairs_.size() && less(pairs_[i], found_[j]));
         const bool takeNew = !takeOld && (i == pairs_.size() || less(found_[j], pairs_[i]));
         if (takeOld) {
-            if (pairs_[i].announced) events_.push_back(Event{pairs_[i], Phase::Exit});
+            if (pairs_[i].announced) pushEvent(pairs_[i], Phase::Exit);
             ++i;
         } else if (takeNew) {
-            events_.push_back(Event{found_[j], Phase::Enter});
+            pushEvent(found_[j], Phase::Enter);
             ++j;
         } else if (pairs_[i].trigger != found_[j].trigger) {
             // A volume turned trigger (or back): the old kind of overlap ends, the new one begins.
-            if (pairs_[i].announced) events_.push_back(Event{pairs_[i], Phase::Exit});
-            events_.push_back(Event{found_[j], Phase::Enter});
+            if (pairs_[i].announced) pushEvent(pairs_[i], Phase::Exit);
+            pushEvent(found_[j], Phase::Enter);
             ++i;
             ++j;
         } else {
             found_[j].announced = pairs_[i].announced;
             // An Enter that could not be delivered is offered again.
-            events_.push_back(Event{found_[j], found_[j].announced ? Phase::Stay : Phase::Enter});
+            pushEvent(found_[j], found_[j].announced ? Phase::Stay : Phase::Enter);
             ++i;
             ++j;
         }

@@ -24,9 +24,9 @@ class SceneObject;
 // queries. The only motion is Motion's free flight (velocity and gravity), moved at
 // the start of each step, before the overlaps; nothing pushes anything apart.
 //
-// Each step tests every pair of live volumes (a plain pair loop; scenes hold a few
-// hundred volumes at most). Two volumes that did not change since the last step
-// keep the answer they had then. A pair reports only when at least one of the two
+// Each step tests every pair of live volumes in which at least one volume changed
+// since the last step (a plain pair loop; scenes hold a few hundred volumes at
+// most). Two volumes that did not change keep the answer they had then. A pair reports only when at least one of the two
 // volumes belongs to a body and they do not belong to the same body. A pair with a
 // trigger in it raises trigger events, two solid volumes raise contact events.
 //
@@ -77,26 +77,29 @@ private:
 
     enum class Phase : uint8_t { Enter, Stay, Exit };
 
-    // A volume's state for this step, computed once.
-    struct Live {
-        ColliderShape shape;
-        Bounds bounds;
-        Collider* collider;
-        const Body* body;
-        uint64_t order;
-        bool trigger;
-        bool settled;  // took part in the last step too, with the same volume
+    // The live volumes of this step, in registration order, split into those that
+    // took part in the last step too with the same volume (settled) and the others.
+    // Shapes are read from each collider's kept world volume, which nothing changes
+    // before the pairs are found.
+    struct LiveGroup {
+        size_t count = 0;
+        std::vector<Collider*> colliders;
+        std::vector<Bounds> bounds;
+        std::vector<const Body*> bodies;
     };
     struct Pair {
         uint64_t a;  // registration orders, a < b
         uint64_t b;
-        ComponentRefBase refA;
-        ComponentRefBase refB;
+        // Both registered: a removal drops the pairs of its volume at once.
+        Collider* colliderA;
+        Collider* colliderB;
         bool trigger;
         bool announced;  // its Enter was delivered, so it owes an Exit
     };
     struct Event {
-        Pair pair;
+        Pair pair;  // its collider pointers are not used once callbacks may run
+        ComponentRefBase refA;
+        ComponentRefBase refB;
         Phase phase;
     };
     struct BodyEntry {
@@ -116,14 +119,22 @@ private:
     void compactColliders();
     void gatherLive();
     void findPairs();
+    void testPair(Collider* x, Collider* y);
     void diffPairs();
     Pair* findPair(uint64_t a, uint64_t b);
 
     // Delivery (physics_events.cpp).
     void deliver(const Event& event);
     void endPairsOfRemoved(Collider& removed);
-    void deliverSide(ComponentRefBase self, ComponentRefBase other, Phase phase, bool trigger);
-    void deliverToObject(ObjectRef receiver, ComponentRefBase other, Phase phase, bool trigger);
+    void pushEvent(const Pair& pair, Phase phase);
+    using Callback = void (Component::*)(Collider&);
+    static Callback callbackFor(Phase phase, bool trigger);
+    void deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase, bool trigger);
+    // otherNow: the other volume as looked up before any callback of this event ran, or null.
+    void deliverSide(const Collider& self, const ComponentRefBase& other, Collider* otherNow, Callback callback);
+    // object: receiver as looked up before any callback since, or null.
+    void deliverToObject(SceneObject* object, ObjectRef receiver, const ComponentRefBase& other, Collider* otherNow,
+                         Callback callback);
 
     Engine& engine_;
     std::vector<Collider*> colliders_;  // registration order; null while a removal awaits compaction
@@ -137,12 +148,16 @@ private:
     std::vector<Motion*> motions_;   // attach order
 
     // Reused every step so a steady scene allocates nothing.
-    std::vector<Live> live_;
+    LiveGroup settledLive_;
+    LiveGroup unsettledLive_;
     std::vector<Pair> pairs_;  // overlapping as of the last step, sorted by (a, b)
     std::vector<Pair> found_;
+    std::vector<Pair> carried_;  // this step's pairs of two settled volumes, sorted
+    std::vector<Pair> fresh_;    // this step's pairs tested anew
     std::vector<Event> events_;
     bool deliveringStep_ = false;
     size_t eventCursor_ = 0;  // the step's event being delivered
+    bool calledBack_ = false;  // a callback ran since the volumes at hand were looked up
 };
 
 }  // namespace eng
