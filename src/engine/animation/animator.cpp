@@ -23,13 +23,14 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     for (const AnimatorParameter& p : controller_->parameters) {
         values_.push_back(p.type == AnimatorParameterType::Bool && p.defaultValue ? 1 : 0);
     }
+    ++valuesVersion_;
+    nameHints_.fill(-1);
     enterState(controller_->defaultState);
 }
 
 const AnimatorController* Animator::controller() { return resolve() ? controller_.get() : nullptr; }
 
-bool Animator::resolve() {
-    if (resolved()) return true;
+bool Animator::resolveByName() {
     auto found = engine().animation().library().get(controllerName);
     if (found == nullptr) {
         controller_.reset();
@@ -50,31 +51,55 @@ const AnimatorController* Animator::peek() const {
 
 int Animator::parameter(std::string_view name, AnimatorParameterType type) {
     if (!resolve()) return -1;
-    const int index = controller_->parameterIndex(name);
-    const bool wrongType = index >= 0 && controller_->parameters[static_cast<size_t>(index)].type != type;
-    if (index < 0 || wrongType) {
-        const char* kind = type == AnimatorParameterType::Bool ? "bool" : "trigger";
-        engine().animation().errorOnce(
-            "param:" + controllerName + "/" + std::string(name),
-            "animation: controller '" + controllerName + "' has no " + kind + " parameter '" + std::string(name) + "'");
-        return -1;
+    const int index = findParameter(name);
+    if (index >= 0 && controller_->parameters[static_cast<size_t>(index)].type == type) return index;
+    reportBadParameter(name, type);
+    return -1;
+}
+
+void Animator::reportBadParameter(std::string_view name, AnimatorParameterType type) {
+    const char* kind = type == AnimatorParameterType::Bool ? "bool" : "trigger";
+    engine().animation().errorOnce(
+        "param:" + controllerName + "/" + std::string(name),
+        "animation: controller '" + controllerName + "' has no " + kind + " parameter '" + std::string(name) + "'");
+}
+
+int Animator::findParameter(std::string_view name) {
+    // Game code names its parameters with literals, so the address tells call sites apart.
+    const auto address = reinterpret_cast<uintptr_t>(name.data());
+    int& hint = nameHints_[static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 61)];
+    const std::vector<AnimatorParameter>& params = controller_->parameters;
+    // The remembered index was the first match for its parameter's name, so a
+    // name equal to that one has the same first match.
+    if (hint >= 0 && static_cast<size_t>(hint) < params.size() && sameName(params[static_cast<size_t>(hint)].name, name)) {
+        return hint;
     }
+    const int index = controller_->parameterIndex(name);
+    if (index >= 0) hint = index;
     return index;
+}
+
+void Animator::setValue(int parameter, bool value) {
+    uint8_t& slot = values_[static_cast<size_t>(parameter)];
+    const uint8_t v = value ? 1 : 0;
+    if (slot == v) return;
+    slot = v;
+    ++valuesVersion_;
 }
 
 void Animator::setBool(std::string_view name, bool value) {
     const int i = parameter(name, AnimatorParameterType::Bool);
-    if (i >= 0) values_[static_cast<size_t>(i)] = value ? 1 : 0;
+    if (i >= 0) setValue(i, value);
 }
 
 void Animator::setTrigger(std::string_view name) {
     const int i = parameter(name, AnimatorParameterType::Trigger);
-    if (i >= 0) values_[static_cast<size_t>(i)] = 1;
+    if (i >= 0) setValue(i, true);
 }
 
 void Animator::resetTrigger(std::string_view name) {
     const int i = parameter(name, AnimatorParameterType::Trigger);
-    if (i >= 0) values_[static_cast<size_t>(i)] = 0;
+    if (i >= 0) setValue(i, false);
 }
 
 bool Animator::getBool(std::string_view name) const {

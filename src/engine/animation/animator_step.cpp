@@ -60,22 +60,28 @@ bool Animator::passFinished() const {
 }
 
 void Animator::takeTransition() {
+    // Nothing a transition looks at has changed since the last check took none.
+    const bool finished = passFinished();
+    if (quiet_.valid && quiet_.entry == entries_ && quiet_.values == valuesVersion_ && quiet_.finished == finished) {
+        return;
+    }
     for (const AnimatorTransition& t : controller_->transitions) {
         if (t.from != AnimatorTransition::kAnyState && t.from != state_) continue;
         if (t.from == AnimatorTransition::kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
-        if (t.exitTime && !passFinished()) continue;
+        if (t.exitTime && !finished) continue;
         const bool holds = std::all_of(t.conditions.begin(), t.conditions.end(), [&](const TransitionCondition& c) {
             return (values_[static_cast<size_t>(c.parameter)] != 0) == c.value;
         });
         if (!holds) continue;
         for (const TransitionCondition& c : t.conditions) {
             if (controller_->parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Trigger) {
-                values_[static_cast<size_t>(c.parameter)] = 0;
+                setValue(c.parameter, false);
             }
         }
         enterState(t.to);
         return;
     }
+    quiet_ = QuietCheck{true, entries_, valuesVersion_, finished};
 }
 
 bool Animator::advance(double dt, uint64_t entry) {
@@ -103,36 +109,42 @@ bool Animator::advance(double dt, uint64_t entry) {
 bool Animator::fireEvents(double from, double to, bool includeFrom, uint64_t entry) {
     const AnimatorController& controller = *controller_;  // kept alive by step()
     const AnimationClip& clip = controller.clipOf(state_);
-    Engine& eng = engine();
+    if (clip.events.empty()) return true;
     const ObjectRef target = objectRef();
     const ComponentRef<Animator> self = refAs<Animator>();
     for (const AnimationEventKey& e : clip.events) {
         if (e.time < from || (e.time == from && !includeFrom)) continue;
         if (e.time > to) break;
-        if (!dispatchEvent(target, e.function)) {
-            const SceneObject* o = target.get();
-            eng.animation().errorOnce("event:" + controller.name + "/" + e.function,
-                                      "animation: no component on '" + (o != nullptr ? o->name() : "?") +
-                                          "' handles event '" + e.function + "' of clip '" + clip.name +
-                                          "' (controller '" + controller.name + "')");
-        }
+        if (!dispatchEvent(target, e.function)) reportUnhandled(target, controller, clip, e.function);
         const Animator* me = self.get();
         if (!runningFor(me) || me->entries_ != entry) return false;
     }
     return true;
 }
 
+void Animator::reportUnhandled(ObjectRef target, const AnimatorController& controller, const AnimationClip& clip,
+                               const std::string& function) {
+    const SceneObject* o = target.get();
+    engine().animation().errorOnce("event:" + controller.name + "/" + function,
+                                   "animation: no component on '" + (o != nullptr ? o->name() : "?") +
+                                       "' handles event '" + function + "' of clip '" + clip.name +
+                                       "' (controller '" + controller.name + "')");
+}
+
+void Animator::checkTrackTargets() {
+    const uint64_t tree = engine().hierarchyVersion();
+    if (targets_.controller == controller_.get() && targets_.state == state_ && targets_.tree == tree) return;
+    const AnimationClip& clip = controller_->clipOf(state_);
+    targets_.controller = controller_.get();
+    targets_.state = state_;
+    targets_.tree = tree;
+    targets_.position.assign(clip.positionTracks.size(), ObjectRef());
+    targets_.active.assign(clip.activeTracks.size(), ObjectRef());
+}
+
 SceneObject* Animator::trackTarget(SceneObject& self, const std::string& path, bool activeTrack, size_t index) {
     if (path.empty()) return &self;
-    const AnimationClip& clip = controller_->clipOf(state_);
-    const uint64_t tree = engine().hierarchyVersion();
-    if (targets_.controller != controller_.get() || targets_.state != state_ || targets_.tree != tree) {
-        targets_.controller = controller_.get();
-        targets_.state = state_;
-        targets_.tree = tree;
-        targets_.position.assign(clip.positionTracks.size(), ObjectRef());
-        targets_.active.assign(clip.activeTracks.size(), ObjectRef());
-    }
+    checkTrackTargets();
     std::vector<ObjectRef>& slots = activeTrack ? targets_.active : targets_.position;
     if (index >= slots.size()) return self.findChild(path).get();
     if (SceneObject* found = slots[index].get()) return found;
@@ -152,9 +164,16 @@ void Animator::applyTracks() {
                                   "animation: clip '" + clip.name + "' of controller '" + keep->name + "' names '" +
                                       path + "', which '" + owner.name() + "' does not have");
     };
+    // Moving objects runs no callbacks, so the tree stays as it is through this loop.
+    checkTrackTargets();
     for (size_t i = 0; i < clip.positionTracks.size(); ++i) {
         const PositionTrack& track = clip.positionTracks[i];
-        if (SceneObject* target = trackTarget(self, track.path, false, i)) {
+        SceneObject* target = track.path.empty() ? &self : targets_.position[i].get();
+        if (target == nullptr) {
+            targets_.position[i] = self.findChild(track.path);  // a miss is looked up again next time
+            target = targets_.position[i].get();
+        }
+        if (target != nullptr) {
             target->setLocalPosition(track.sample(t));
         } else {
             missing(self, track.path);

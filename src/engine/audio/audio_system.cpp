@@ -117,7 +117,7 @@ void AudioSystem::advance(double dt) {
             continue;
         }
         if (v.owner.componentId() == 0) continue;
-        const auto* source = dynamic_cast<const AudioSource*>(v.owner.getBase());
+        const AudioSource* source = ComponentRef<AudioSource>(v.owner).get();
         if (source == nullptr) continue;
         const float wanted = clampVolume(source->volume * v.scale);
         if (wanted != v.volume) {

@@ -189,6 +189,13 @@ private:
     std::vector<Component*> live_;      // every attached component, in attach order
     std::vector<Component*> updaters_;  // those with update or lateUpdate, in attach order
     bool liveDirty_ = false;
+    // Lowest slots emptied since the last compaction: the lists are kept whole below them.
+    size_t firstHoleLive_ = SIZE_MAX;
+    size_t firstHoleUpdater_ = SIZE_MAX;
+    // How many of updaters_[0, lateCounted_) have a lateUpdate, so a frame without
+    // any skips that pass.
+    size_t lateUpdaters_ = 0;
+    size_t lateCounted_ = 0;
     std::vector<ComponentRefBase> startQueue_;
     std::vector<ObjectRef> pendingRemovals_;
     std::vector<ComponentRefBase> pendingComponentRemovals_;

@@ -66,6 +66,15 @@ void Engine::runStarts() {
 void Engine::runUpdates(bool late) {
     // Components attached during this pass wait for the next frame.
     const size_t count = updaters_.size();
+    if (late) {
+        // A component's update flags are fixed when it is made: count the late ones
+        // attached since the last pass, and skip the pass while there are none.
+        for (; lateCounted_ < count; ++lateCounted_) {
+            const Component* c = updaters_[lateCounted_];
+            if (c != nullptr && c->wantsLateUpdate_) ++lateUpdaters_;
+        }
+        if (lateUpdaters_ == 0) return;
+    }
     for (size_t i = 0; i < count; ++i) {
         Component* c = updaters_[i];
         if (c == nullptr || !c->started_) continue;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 
@@ -77,26 +79,34 @@ void Engine::removeNow(SceneObject& object) {
 
 void Engine::forget(Component& c) {
     live_[c.liveIndex_] = nullptr;
-    if (c.wantsUpdate_ || c.wantsLateUpdate_) updaters_[c.updaterIndex_] = nullptr;
+    firstHoleLive_ = std::min(firstHoleLive_, c.liveIndex_);
+    if (c.wantsUpdate_ || c.wantsLateUpdate_) {
+        updaters_[c.updaterIndex_] = nullptr;
+        firstHoleUpdater_ = std::min(firstHoleUpdater_, c.updaterIndex_);
+        if (c.wantsLateUpdate_ && c.updaterIndex_ < lateCounted_) --lateUpdaters_;
+    }
     liveDirty_ = true;
 }
 
 void Engine::compactLive() {
     if (!liveDirty_) return;
-    size_t out = 0;
-    for (Component* c : live_) {
-        if (c == nullptr) continue;
-        c->liveIndex_ = out;
-        live_[out++] = c;
-    }
-    live_.resize(out);
-    out = 0;
-    for (Component* c : updaters_) {
-        if (c == nullptr) continue;
-        c->updaterIndex_ = out;
-        updaters_[out++] = c;
-    }
-    updaters_.resize(out);
+    // Everything below the first hole is already in place.
+    auto compact = [](std::vector<Component*>& list, size_t from, size_t Component::*slot) {
+        size_t out = std::min(from, list.size());
+        for (size_t i = out; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (c == nullptr) continue;
+            c->*slot = out;
+            list[out++] = c;
+        }
+        list.resize(out);
+    };
+    compact(live_, firstHoleLive_, &Component::liveIndex_);
+    compact(updaters_, firstHoleUpdater_, &Component::updaterIndex_);
+    firstHoleLive_ = SIZE_MAX;
+    firstHoleUpdater_ = SIZE_MAX;
+    lateUpdaters_ = 0;  // counted again by the next late pass
+    lateCounted_ = 0;
     liveDirty_ = false;
 }
 

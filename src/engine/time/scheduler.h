@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/core/object_ref.h"
@@ -32,6 +33,12 @@ public:
 private:
     std::vector<Entry> entries_;
     uint64_t nextOrder_ = 0;
+    // No entry of that clock is due before these (lower bounds: cancelling leaves
+    // them as they are), so a frame with nothing due returns at once.
+    double earliestGame_ = kNever;
+    double earliestReal_ = kNever;
+    bool sweep_ = false;  // an entry without an action waits to be dropped
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace eng
