@@ -82,6 +82,56 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTargetWithYUp) {
     EXPECT_TRUE(near(o->forward(), {0, 1, 0}));
 }
 
+// Aiming again with the same inputs reuses the last result; any input that changed
+// must give a fresh one, computed exactly as the first time.
+TEST_F(TransformTest, RepeatedAimsFollowEveryInput) {
+    eng::ObjectRef parent = engine.createObject("ParentListPlayer");
+    parent->setEulerAngles({0, 30, 0});
+    eng::ObjectRef unit = engine.createObject("unit", parent);
+    unit->setPosition({1, 0.77f, -3});
+    eng::ObjectRef bar = engine.createObject("bar", unit);
+    const glm::quat upright(1, 0, 0, 0);
+    const glm::vec3 target(4, 0.77f, 1);
+
+    struct Step {
+        const char* what;
+        void (*change)(eng::SceneObject& parent, eng::SceneObject& unit);
+        glm::vec3 up;
+    };
+    const Step steps[] = {
+        {"first aim", [](eng::SceneObject&, eng::SceneObject&) {}, {0, 1, 0}},
+        {"same again", [](eng::SceneObject&, eng::SceneObject&) {}, {0, 1, 0}},
+        {"parent turned", [](eng::SceneObject& p, eng::SceneObject&) { p.setEulerAngles({0, 75, 0}); }, {0, 1, 0}},
+        {"unit moved", [](eng::SceneObject&, eng::SceneObject& u) { u.translate({0.5f, 0, 0.25f}); }, {0, 1, 0}},
+        {"other up", [](eng::SceneObject&, eng::SceneObject&) {}, {1, 0.2f, 0}},
+        {"unit turned away", [](eng::SceneObject&, eng::SceneObject& u) { u.setEulerAngles({0, 200, 0}); }, {1, 0.2f, 0}},
+    };
+    for (const Step& step : steps) {
+        step.change(*parent.get(), *unit.get());
+        unit->lookAt(target, step.up);
+        const glm::vec3 forward = glm::normalize(target - unit->position());
+        EXPECT_TRUE(near(unit->forward(), forward)) << step.what;
+        // Up is the asked-for up with its forward part taken out.
+        EXPECT_TRUE(near(unit->up(), glm::normalize(step.up - forward * glm::dot(step.up, forward)))) << step.what;
+        bar->setRotation(upright);
+        // Bit for bit what the rotation under the unit has to be.
+        EXPECT_EQ(bar->localRotation(), glm::normalize(glm::inverse(unit->rotation()) * upright)) << step.what;
+    }
+}
+
+// Looking straight along up keeps the current right-hand side, so it depends on the
+// rotation before the call and must not be answered from the last result.
+TEST_F(TransformTest, LookingAlongUpStartsFromTheCurrentRotation) {
+    eng::ObjectRef o = engine.createObject("o");
+    for (float yaw : {0.0f, 90.0f, 90.0f, 45.0f}) {
+        o->setEulerAngles({0, yaw, 0});
+        const glm::vec3 right = o->right();
+        o->lookAt(o->position() + glm::vec3(0, 2, 0));
+        EXPECT_TRUE(near(o->forward(), {0, 1, 0})) << yaw;
+        EXPECT_TRUE(near(o->right(), right)) << yaw;
+    }
+}
+
 TEST_F(TransformTest, ParentingCannotMakeACycle) {
     eng::ObjectRef a = engine.createObject("a");
     eng::ObjectRef b = engine.createObject("b", a);
