@@ -132,6 +132,33 @@ TEST_F(TransformTest, LookingAlongUpStartsFromTheCurrentRotation) {
     }
 }
 
+// Placing by world position goes through the parent's inverse, which is kept until the
+// parent's world transform is recomputed: every kind of parent change must show.
+TEST_F(TransformTest, PlacingByWorldPositionFollowsEveryParentChange) {
+    eng::ObjectRef root = engine.createObject("root");
+    eng::ObjectRef parent = engine.createObject("ParentListPlayer", root);
+    eng::ObjectRef unit = engine.createObject("unit", parent);
+    const glm::vec3 spot(1, 0.77f, -3);
+    struct Step {
+        const char* what;
+        void (*change)(eng::SceneObject& root, eng::SceneObject& parent);
+    };
+    const Step steps[] = {
+        {"first placement", [](eng::SceneObject&, eng::SceneObject&) {}},
+        {"parent moved", [](eng::SceneObject&, eng::SceneObject& p) { p.setLocalPosition({2, 0, 1}); }},
+        {"parent turned", [](eng::SceneObject&, eng::SceneObject& p) { p.setEulerAngles({0, 90, 0}); }},
+        {"parent scaled", [](eng::SceneObject&, eng::SceneObject& p) { p.setLocalScale({2, 1, 0.5f}); }},
+        {"grandparent moved", [](eng::SceneObject& r, eng::SceneObject&) { r.setLocalPosition({-4, 1, 0}); }},
+    };
+    for (const Step& step : steps) {
+        step.change(*root.get(), *parent.get());
+        unit->setPosition(spot);
+        EXPECT_TRUE(near(unit->position(), spot)) << step.what;
+        EXPECT_TRUE(near(parent->inverseTransformPoint(spot), unit->localPosition())) << step.what;
+        EXPECT_EQ(parent->worldToLocal(), glm::inverse(parent->localToWorld())) << step.what;
+    }
+}
+
 TEST_F(TransformTest, ParentingCannotMakeACycle) {
     eng::ObjectRef a = engine.createObject("a");
     eng::ObjectRef b = engine.createObject("b", a);

@@ -183,7 +183,14 @@ glm::mat4 SceneObject::localToWorld() const {
     return world_;
 }
 
-glm::mat4 SceneObject::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 SceneObject::worldToLocal() const {
+    refreshWorld();
+    if (inverseStamp_ != worldStamp_) {
+        inverseWorld_ = glm::inverse(world_);
+        inverseStamp_ = worldStamp_;
+    }
+    return inverseWorld_;
+}
 
 glm::vec3 SceneObject::dirtyPosition() const {
     if (!parent_) return localPosition_;

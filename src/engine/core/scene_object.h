@@ -154,6 +154,10 @@ private:
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     mutable uint64_t worldStamp_ = 0;
+    // The inverse of world_ as of worldStamp_ == inverseStamp_ (0: none yet), for
+    // placing children by world position under a parent that stays put.
+    mutable glm::mat4 inverseWorld_{1.0f};
+    mutable uint64_t inverseStamp_ = 0;
 
     // Units re-aim at a standing target and turn their bars upright every frame. The
     // last inputs and result of setRotation under a parent and of lookAt are kept; the
