@@ -85,6 +85,7 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTargetWithYUp) {
 // Aiming again with the same inputs reuses the last result; any input that changed
 // must give a fresh one, computed exactly as the first time.
 TEST_F(TransformTest, RepeatedAimsFollowEveryInput) {
+    using O = eng::SceneObject;
     eng::ObjectRef parent = engine.createObject("ParentListPlayer");
     parent->setEulerAngles({0, 30, 0});
     eng::ObjectRef unit = engine.createObject("unit", parent);
@@ -95,16 +96,16 @@ TEST_F(TransformTest, RepeatedAimsFollowEveryInput) {
 
     struct Step {
         const char* what;
-        void (*change)(eng::SceneObject& parent, eng::SceneObject& unit);
+        void (*change)(O& parent, O& unit);
         glm::vec3 up;
     };
     const Step steps[] = {
-        {"first aim", [](eng::SceneObject&, eng::SceneObject&) {}, {0, 1, 0}},
-        {"same again", [](eng::SceneObject&, eng::SceneObject&) {}, {0, 1, 0}},
-        {"parent turned", [](eng::SceneObject& p, eng::SceneObject&) { p.setEulerAngles({0, 75, 0}); }, {0, 1, 0}},
-        {"unit moved", [](eng::SceneObject&, eng::SceneObject& u) { u.translate({0.5f, 0, 0.25f}); }, {0, 1, 0}},
-        {"other up", [](eng::SceneObject&, eng::SceneObject&) {}, {1, 0.2f, 0}},
-        {"unit turned away", [](eng::SceneObject&, eng::SceneObject& u) { u.setEulerAngles({0, 200, 0}); }, {1, 0.2f, 0}},
+        {"first aim", [](O&, O&) {}, {0, 1, 0}},
+        {"same again", [](O&, O&) {}, {0, 1, 0}},
+        {"parent turned", [](O& p, O&) { p.setEulerAngles({0, 75, 0}); }, {0, 1, 0}},
+        {"unit moved", [](O&, O& u) { u.translate({0.5f, 0, 0.25f}); }, {0, 1, 0}},
+        {"other up", [](O&, O&) {}, {1, 0.2f, 0}},
+        {"unit turned away", [](O&, O& u) { u.setEulerAngles({0, 200, 0}); }, {1, 0.2f, 0}},
     };
     for (const Step& step : steps) {
         step.change(*parent.get(), *unit.get());
@@ -156,6 +157,36 @@ TEST_F(TransformTest, PlacingByWorldPositionFollowsEveryParentChange) {
         EXPECT_TRUE(near(unit->position(), spot)) << step.what;
         EXPECT_TRUE(near(parent->inverseTransformPoint(spot), unit->localPosition())) << step.what;
         EXPECT_EQ(parent->worldToLocal(), glm::inverse(parent->localToWorld())) << step.what;
+    }
+}
+
+// A position read while the world values wait to be recomputed is bit for bit the one
+// the recomputed world matrix holds, whatever moved last.
+TEST_F(TransformTest, PositionReadBeforeTheRefreshMatchesTheRefreshedMatrix) {
+    using O = eng::SceneObject;
+    eng::ObjectRef root = engine.createObject("root");
+    root->setPosition({0.3f, -1.7f, 2.9f});
+    root->setEulerAngles({10, 33, -5});
+    root->setLocalScale({1.5f, 0.7f, 2.25f});
+    eng::ObjectRef parent = engine.createObject("ParentListPlayer", root);
+    eng::ObjectRef unit = engine.createObject("unit", parent);
+    unit->setLocalPosition({0.1f, 0.77f, -3.3f});
+    struct Step {
+        const char* what;
+        void (*change)(O& root, O& parent, O& unit);
+    };
+    const Step steps[] = {
+        {"unit turned", [](O&, O&, O& u) { u.setEulerAngles({0, 71, 0}); }},
+        {"unit stepped", [](O&, O&, O& u) { u.translate({0.3f, 0, -0.2f}); }},
+        {"parent moved", [](O&, O& p, O&) { p.setLocalPosition({2, 0, 1}); }},
+        {"parent turned", [](O&, O& p, O&) { p.setEulerAngles({0, 90, 0}); }},
+        {"root scaled", [](O& r, O&, O&) { r.setLocalScale({3, 1, 1}); }},
+    };
+    for (const Step& step : steps) {
+        step.change(*root.get(), *parent.get(), *unit.get());
+        const glm::vec3 early = unit->position();
+        EXPECT_EQ(early, glm::vec3(unit->localToWorld()[3])) << step.what;
+        EXPECT_EQ(early, unit->position()) << step.what;
     }
 }
 

@@ -193,7 +193,16 @@ glm::mat4 SceneObject::worldToLocal() const {
 }
 
 glm::vec3 SceneObject::dirtyPosition() const {
-    if (!parent_) return localPosition_;
+    const SceneObject* p = parent_.get();
+    if (p == nullptr) return localPosition_;
+    if (!p->worldDirty_) {
+        // Under a valid parent the position is column 3 of parent * local, the very sums
+        // the full product makes; the rest of the world values can wait (a unit turns,
+        // then steps, then is read again).
+        const glm::mat4& m = p->world_;
+        const glm::vec3& l = localPosition_;
+        return glm::vec3(m[0] * l.x + m[1] * l.y + m[2] * l.z + m[3] * 1.0f);
+    }
     refreshWorld();
     return glm::vec3(world_[3]);
 }
