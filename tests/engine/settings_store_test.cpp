@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/settings_test_support.h"
@@ -91,6 +92,51 @@ TEST(SettingsStoreValues, EntriesAreSortedWithShortestText) {
             EXPECT_EQ(std::strtof(entry.text.c_str(), nullptr), store->getFloat(entry.key)) << entry.key;
         }
     }
+}
+
+// Reads are answered from remembered lookups; every change of the key set must show
+// in the very next read of the same key, through the same key text.
+TEST(SettingsStoreValues, RepeatedReadsFollowEveryChange) {
+    QuietLog q;
+    auto store = SettingsStore::openInMemory(q.log);
+    constexpr std::string_view kKey = "level";
+    EXPECT_EQ(store->getInt(kKey, -1), -1);  // remembered as missing
+
+    struct Step {
+        const char* what;
+        void (*change)(SettingsStore&);
+        int expected;
+    };
+    const Step steps[] = {
+        {"added", [](SettingsStore& s) { s.setInt("level", 3); }, 3},
+        {"changed in place", [](SettingsStore& s) { s.setInt("level", 4); }, 4},
+        {"turned into a float", [](SettingsStore& s) { s.setFloat("level", 4.0f); }, -1},
+        {"an int again", [](SettingsStore& s) { s.setInt("level", 5); }, 5},
+        {"deleted", [](SettingsStore& s) { s.deleteKey("level"); }, -1},
+        {"added back", [](SettingsStore& s) { s.setInt("level", 6); }, 6},
+        {"another key added", [](SettingsStore& s) { s.setInt("other", 1); }, 6},
+        {"everything deleted", [](SettingsStore& s) { s.deleteAll(); }, -1},
+        {"added after the wipe", [](SettingsStore& s) { s.setInt("level", 7); }, 7},
+    };
+    for (const Step& step : steps) {
+        step.change(*store);
+        EXPECT_EQ(store->getInt(kKey, -1), step.expected) << step.what;
+    }
+}
+
+// A key read from a buffer that is then rewritten names another setting.
+TEST(SettingsStoreValues, SameBufferWithNewTextReadsTheNewKey) {
+    QuietLog q;
+    auto store = SettingsStore::openInMemory(q.log);
+    store->setInt("aa", 1);
+    store->setInt("bb", 2);
+    char buffer[] = "aa";
+    const std::string_view key(buffer, 2);
+    EXPECT_EQ(store->getInt(key), 1);
+    buffer[0] = buffer[1] = 'b';
+    EXPECT_EQ(store->getInt(key), 2);
+    buffer[0] = buffer[1] = 'c';
+    EXPECT_EQ(store->getInt(key, 9), 9);
 }
 
 TEST(SettingsStoreFile, ValuesAndDeletionsSurviveReopen) {

@@ -82,6 +82,114 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTargetWithYUp) {
     EXPECT_TRUE(near(o->forward(), {0, 1, 0}));
 }
 
+// Aiming again with the same inputs reuses the last result; any input that changed
+// must give a fresh one, computed exactly as the first time.
+TEST_F(TransformTest, RepeatedAimsFollowEveryInput) {
+    using O = eng::SceneObject;
+    eng::ObjectRef parent = engine.createObject("ParentListPlayer");
+    parent->setEulerAngles({0, 30, 0});
+    eng::ObjectRef unit = engine.createObject("unit", parent);
+    unit->setPosition({1, 0.77f, -3});
+    eng::ObjectRef bar = engine.createObject("bar", unit);
+    const glm::quat upright(1, 0, 0, 0);
+    const glm::vec3 target(4, 0.77f, 1);
+
+    struct Step {
+        const char* what;
+        void (*change)(O& parent, O& unit);
+        glm::vec3 up;
+    };
+    const Step steps[] = {
+        {"first aim", [](O&, O&) {}, {0, 1, 0}},
+        {"same again", [](O&, O&) {}, {0, 1, 0}},
+        {"parent turned", [](O& p, O&) { p.setEulerAngles({0, 75, 0}); }, {0, 1, 0}},
+        {"unit moved", [](O&, O& u) { u.translate({0.5f, 0, 0.25f}); }, {0, 1, 0}},
+        {"other up", [](O&, O&) {}, {1, 0.2f, 0}},
+        {"unit turned away", [](O&, O& u) { u.setEulerAngles({0, 200, 0}); }, {1, 0.2f, 0}},
+    };
+    for (const Step& step : steps) {
+        step.change(*parent.get(), *unit.get());
+        unit->lookAt(target, step.up);
+        const glm::vec3 forward = glm::normalize(target - unit->position());
+        EXPECT_TRUE(near(unit->forward(), forward)) << step.what;
+        // Up is the asked-for up with its forward part taken out.
+        EXPECT_TRUE(near(unit->up(), glm::normalize(step.up - forward * glm::dot(step.up, forward)))) << step.what;
+        bar->setRotation(upright);
+        // Bit for bit what the rotation under the unit has to be.
+        EXPECT_EQ(bar->localRotation(), glm::normalize(glm::inverse(unit->rotation()) * upright)) << step.what;
+    }
+}
+
+// Looking straight along up keeps the current right-hand side, so it depends on the
+// rotation before the call and must not be answered from the last result.
+TEST_F(TransformTest, LookingAlongUpStartsFromTheCurrentRotation) {
+    eng::ObjectRef o = engine.createObject("o");
+    for (float yaw : {0.0f, 90.0f, 90.0f, 45.0f}) {
+        o->setEulerAngles({0, yaw, 0});
+        const glm::vec3 right = o->right();
+        o->lookAt(o->position() + glm::vec3(0, 2, 0));
+        EXPECT_TRUE(near(o->forward(), {0, 1, 0})) << yaw;
+        EXPECT_TRUE(near(o->right(), right)) << yaw;
+    }
+}
+
+// Placing by world position goes through the parent's inverse, which is kept until the
+// parent's world transform is recomputed: every kind of parent change must show.
+TEST_F(TransformTest, PlacingByWorldPositionFollowsEveryParentChange) {
+    eng::ObjectRef root = engine.createObject("root");
+    eng::ObjectRef parent = engine.createObject("ParentListPlayer", root);
+    eng::ObjectRef unit = engine.createObject("unit", parent);
+    const glm::vec3 spot(1, 0.77f, -3);
+    struct Step {
+        const char* what;
+        void (*change)(eng::SceneObject& root, eng::SceneObject& parent);
+    };
+    const Step steps[] = {
+        {"first placement", [](eng::SceneObject&, eng::SceneObject&) {}},
+        {"parent moved", [](eng::SceneObject&, eng::SceneObject& p) { p.setLocalPosition({2, 0, 1}); }},
+        {"parent turned", [](eng::SceneObject&, eng::SceneObject& p) { p.setEulerAngles({0, 90, 0}); }},
+        {"parent scaled", [](eng::SceneObject&, eng::SceneObject& p) { p.setLocalScale({2, 1, 0.5f}); }},
+        {"grandparent moved", [](eng::SceneObject& r, eng::SceneObject&) { r.setLocalPosition({-4, 1, 0}); }},
+    };
+    for (const Step& step : steps) {
+        step.change(*root.get(), *parent.get());
+        unit->setPosition(spot);
+        EXPECT_TRUE(near(unit->position(), spot)) << step.what;
+        EXPECT_TRUE(near(parent->inverseTransformPoint(spot), unit->localPosition())) << step.what;
+        EXPECT_EQ(parent->worldToLocal(), glm::inverse(parent->localToWorld())) << step.what;
+    }
+}
+
+// A position read while the world values wait to be recomputed is bit for bit the one
+// the recomputed world matrix holds, whatever moved last.
+TEST_F(TransformTest, PositionReadBeforeTheRefreshMatchesTheRefreshedMatrix) {
+    using O = eng::SceneObject;
+    eng::ObjectRef root = engine.createObject("root");
+    root->setPosition({0.3f, -1.7f, 2.9f});
+    root->setEulerAngles({10, 33, -5});
+    root->setLocalScale({1.5f, 0.7f, 2.25f});
+    eng::ObjectRef parent = engine.createObject("ParentListPlayer", root);
+    eng::ObjectRef unit = engine.createObject("unit", parent);
+    unit->setLocalPosition({0.1f, 0.77f, -3.3f});
+    struct Step {
+        const char* what;
+        void (*change)(O& root, O& parent, O& unit);
+    };
+    const Step steps[] = {
+        {"unit turned", [](O&, O&, O& u) { u.setEulerAngles({0, 71, 0}); }},
+        {"unit stepped", [](O&, O&, O& u) { u.translate({0.3f, 0, -0.2f}); }},
+        {"parent moved", [](O&, O& p, O&) { p.setLocalPosition({2, 0, 1}); }},
+        {"parent turned", [](O&, O& p, O&) { p.setEulerAngles({0, 90, 0}); }},
+        {"root scaled", [](O& r, O&, O&) { r.setLocalScale({3, 1, 1}); }},
+    };
+    for (const Step& step : steps) {
+        step.change(*root.get(), *parent.get(), *unit.get());
+        const glm::vec3 early = unit->position();
+        EXPECT_EQ(early, glm::vec3(unit->localToWorld()[3])) << step.what;
+        EXPECT_EQ(early, unit->position()) << step.what;
+    }
+}
+
 TEST_F(TransformTest, ParentingCannotMakeACycle) {
     eng::ObjectRef a = engine.createObject("a");
     eng::ObjectRef b = engine.createObject("b", a);

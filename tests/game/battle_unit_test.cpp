@@ -37,6 +37,7 @@ TEST_F(BattleTest, TheClosestLivingFoeIsTheTargetAndTiesGoToTheEarlierOne) {
         {"a tie goes to the earlier", {left, right}, {}, left},
         {"in either order", {right, left}, {}, right},
         {"the dead are skipped", {left, right}, {left}, right},
+        {"a nearer dead one sets no bar", {near, far, left}, {near}, left},
         {"removed entries are skipped", {none, right, left}, {}, right},
         {"strictly nearer wins", {far, left, near}, {}, near},
         {"nobody alive", {left, right}, {left, right}, none},

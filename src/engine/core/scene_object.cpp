@@ -1,6 +1,7 @@
 #include "engine/core/scene_object.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,6 +11,11 @@ namespace eng {
 
 namespace {
 constexpr float kDegrees = 57.29577951308232f;
+
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
@@ -177,10 +183,26 @@ glm::mat4 SceneObject::localToWorld() const {
     return world_;
 }
 
-glm::mat4 SceneObject::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 SceneObject::worldToLocal() const {
+    refreshWorld();
+    if (inverseStamp_ != worldStamp_) {
+        inverseWorld_ = glm::inverse(world_);
+        inverseStamp_ = worldStamp_;
+    }
+    return inverseWorld_;
+}
 
-glm::vec3 SceneObject::position() const {
-    if (!parent_) return localPosition_;
+glm::vec3 SceneObject::dirtyPosition() const {
+    const SceneObject* p = parent_.get();
+    if (p == nullptr) return localPosition_;
+    if (!p->worldDirty_) {
+        // Under a valid parent the position is column 3 of parent * local, the very sums
+        // the full product makes; the rest of the world values can wait (a unit turns,
+        // then steps, then is read again).
+        const glm::mat4& m = p->world_;
+        const glm::vec3& l = localPosition_;
+        return glm::vec3(m[0] * l.x + m[1] * l.y + m[2] * l.z + m[3] * 1.0f);
+    }
     refreshWorld();
     return glm::vec3(world_[3]);
 }
@@ -190,7 +212,7 @@ void SceneObject::setPosition(const glm::vec3& world) {
     setLocalPosition(p != nullptr ? glm::vec3(p->worldToLocal() * glm::vec4(world, 1.0f)) : world);
 }
 
-glm::quat SceneObject::rotation() const {
+glm::quat SceneObject::dirtyRotation() const {
     if (!parent_) return localRotation_;
     refreshWorld();
     return worldRotation_;
@@ -198,13 +220,29 @@ glm::quat SceneObject::rotation() const {
 
 void SceneObject::setRotation(const glm::quat& world) {
     const SceneObject* p = parent_.get();
-    setLocalRotation(p != nullptr ? glm::inverse(p->rotation()) * world : world);
+    if (p == nullptr) {
+        setLocalRotation(world);
+        return;
+    }
+    // What setLocalRotation(inverse(parent) * world) would store, from the memo when
+    // both inputs are the last ones.
+    const glm::quat parentRotation = p->rotation();
+    RotationMemo& m = rotationMemo_;
+    if (!m.valid || !sameBits(m.parentRotation, parentRotation) || !sameBits(m.world, world)) {
+        m.local = glm::normalize(glm::inverse(parentRotation) * world);
+        m.parentRotation = parentRotation;
+        m.world = world;
+        m.valid = true;
+    }
+    if (m.local == localRotation_) return;
+    localRotation_ = m.local;
+    markTransformDirty();
 }
 
 glm::vec3 SceneObject::eulerAngles() const { return quatToEuler(rotation()); }
 void SceneObject::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
 
-glm::vec3 SceneObject::lossyScale() const {
+glm::vec3 SceneObject::dirtyLossyScale() const {
     if (!parent_) return localScale_;
     refreshWorld();
     return worldScale_;
@@ -221,12 +259,24 @@ glm::vec3 SceneObject::inverseTransformPoint(const glm::vec3& world) const {
 void SceneObject::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     const glm::vec3 delta = target - position();
     if (glm::dot(delta, delta) < 1e-12f) return;
+    LookMemo& m = lookMemo_;
+    if (m.valid && sameBits(m.delta, delta) && sameBits(m.worldUp, worldUp)) {
+        setRotation(m.world);
+        return;
+    }
     const glm::vec3 forward = glm::normalize(delta);
     glm::vec3 right = glm::cross(worldUp, forward);
-    if (glm::dot(right, right) < 1e-12f) right = rotation() * glm::vec3(1, 0, 0);  // looking along up
+    // Looking along up: the result depends on the current rotation too, so it is not kept.
+    const bool alongUp = glm::dot(right, right) < 1e-12f;
+    if (alongUp) right = rotation() * glm::vec3(1, 0, 0);
     right = glm::normalize(right - forward * glm::dot(right, forward));
     const glm::vec3 up = glm::cross(forward, right);
-    setRotation(glm::quat_cast(glm::mat3(right, up, forward)));
+    const glm::quat world = glm::quat_cast(glm::mat3(right, up, forward));
+    m.valid = !alongUp;
+    m.delta = delta;
+    m.worldUp = worldUp;
+    m.world = world;
+    setRotation(world);
 }
 
 void SceneObject::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {

@@ -82,13 +82,15 @@ public:
         return worldStamp_;
     }
     glm::mat4 worldToLocal() const;
-    glm::vec3 position() const;
+    // Read straight from the cache while it is valid (for a root it then holds the
+    // local values themselves), else worked out as the cases below say.
+    glm::vec3 position() const { return worldDirty_ ? dirtyPosition() : glm::vec3(world_[3]); }
     void setPosition(const glm::vec3& world);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return worldDirty_ ? dirtyRotation() : worldRotation_; }
     void setRotation(const glm::quat& world);
     glm::vec3 eulerAngles() const;
     void setEulerAngles(const glm::vec3& degrees);
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const { return worldDirty_ ? dirtyLossyScale() : worldScale_; }
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
@@ -137,6 +139,9 @@ private:
     // an ancestor moved. A dirty object's descendants are always dirty too.
     void markTransformDirty();
     void refreshWorld() const;
+    glm::vec3 dirtyPosition() const;
+    glm::quat dirtyRotation() const;
+    glm::vec3 dirtyLossyScale() const;
 
     Engine* engine_;
     const ObjectRegistry* registry_;
@@ -160,6 +165,28 @@ private:
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     mutable uint64_t worldStamp_ = 0;
+    // The inverse of world_ as of worldStamp_ == inverseStamp_ (0: none yet), for
+    // placing children by world position under a parent that stays put.
+    mutable glm::mat4 inverseWorld_{1.0f};
+    mutable uint64_t inverseStamp_ = 0;
+
+    // Units re-aim at a standing target and turn their bars upright every frame. The
+    // last inputs and result of setRotation under a parent and of lookAt are kept; the
+    // same inputs, bit for bit, give the same result without working it out again.
+    struct RotationMemo {
+        bool valid = false;
+        glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat world{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat local{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    struct LookMemo {
+        bool valid = false;
+        glm::vec3 delta{0.0f};
+        glm::vec3 worldUp{0.0f};
+        glm::quat world{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    RotationMemo rotationMemo_;
+    LookMemo lookMemo_;
 };
 
 glm::quat eulerToQuat(const glm::vec3& degrees);

@@ -45,6 +45,7 @@ SettingsStore::SettingsStore(SqliteDb db, std::filesystem::path path, Log& log)
     : log_(log), path_(std::move(path)), db_(std::move(db)) {
     if (!db_) return;  // only when SQLite could not allocate even a memory database
     values_ = loadSettings(db_.get(), log_);
+    keysChanged();
     prepareStatements();
 }
 
@@ -95,8 +96,13 @@ void SettingsStore::prepareStatements() {
 }
 
 const SettingValue* SettingsStore::find(std::string_view key) const {
+    LookupSlot& slot = lookups_[(reinterpret_cast<std::uintptr_t>(key.data()) >> 3) % kLookupSlots];
+    if (slot.version == keysVersion_ && slot.key == key) return slot.value;
     const auto it = values_.find(key);
-    return it != values_.end() ? &it->second : nullptr;
+    slot.key.assign(key);
+    slot.value = it != values_.end() ? &it->second : nullptr;
+    slot.version = keysVersion_;
+    return slot.value;
 }
 
 int SettingsStore::getInt(std::string_view key, int def) const {
@@ -135,6 +141,7 @@ void SettingsStore::set(std::string_view key, SettingValue value) {
         it->second = std::move(value);
     } else {
         values_.emplace(std::string(key), std::move(value));
+        keysChanged();
     }
     changed_.emplace(key);
 }
@@ -145,11 +152,13 @@ void SettingsStore::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
+    keysChanged();
     changed_.emplace(key);
 }
 
 void SettingsStore::deleteAll() {
     values_.clear();
+    keysChanged();
     changed_.clear();
     cleared_ = true;
 }

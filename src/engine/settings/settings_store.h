@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -75,6 +77,7 @@ private:
     void prepareStatements();
     void set(std::string_view key, SettingValue value);
     const SettingValue* find(std::string_view key) const;
+    void keysChanged() { ++keysVersion_; }
     bool writeChanges();
     bool run(sqlite3_stmt* stmt);
 
@@ -91,6 +94,20 @@ private:
     std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last commit
     bool cleared_ = false;                        // deleteAll() since the last commit
     std::string failure_;                         // SQLite's message for the last failed step
+
+    // The game reads the same few keys every frame. A lookup remembers its answer (the
+    // map entry, or none) in a slot picked by the key's address; a slot answers only for
+    // the same key text and while no key was added or removed since (keysVersion_).
+    // Entries of a std::map stay put while others come and go, so a remembered entry
+    // always holds the key's current value.
+    struct LookupSlot {
+        std::string key;
+        const SettingValue* value = nullptr;
+        std::uint64_t version = 0;  // 0: empty
+    };
+    static constexpr std::size_t kLookupSlots = 8;
+    mutable std::array<LookupSlot, kLookupSlots> lookups_;
+    std::uint64_t keysVersion_ = 1;
 };
 
 }  // namespace eng

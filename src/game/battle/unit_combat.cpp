@@ -230,13 +230,14 @@ eng::ObjectRef PlayerController::GetClosestEnemy(const std::vector<eng::ObjectRe
     for (const eng::ObjectRef& candidate : enemies) {
         eng::SceneObject* o = candidate.get();
         if (o == nullptr) continue;
+        // Only a candidate closer than the best so far can win, so only then is it asked
+        // whether it is a living unit.
+        const float d = glm::distance(own, o->position());
+        if (!(d < bestDistance)) continue;
         const auto* pc = o->getComponent<PlayerController>();
         if (pc == nullptr || pc->isDie) continue;
-        const float d = glm::distance(own, o->position());
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = candidate;
-        }
+        bestDistance = d;
+        best = candidate;
     }
     return best;
 }
