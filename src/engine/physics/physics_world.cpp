@@ -120,8 +120,8 @@ bool pairLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 !=
 
 // Bounds::intersects with the ground-plane axes first: they part volumes most often.
 bool boundsTouch(const Bounds& p, const Bounds& q) {
-    return p.min.x <= q.max.x && q.min.x <= p.max.x && p.min.z <= q.max.z && q.min.z <= p.max.z &&
-           p.min.y <= q.max.y && q.min.y <= p.max.y;
+    return p.min.x <= q.max.x && q.min.x <= p.max.x && p.min.z <= q.max.z && q.min.z <= p.max.z && p.min.y <= q.max.y &&
+           q.min.y <= p.max.y;
 }
 
 }  // namespace
