@@ -131,7 +131,7 @@ private:
     using Callback = void (Component::*)(Collider&);
     static Callback callbackFor(Phase phase, bool trigger);
     void deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase, bool trigger);
-    // otherNow: the other volume as looked up before any callback of this event ran, or null.
+    // otherNow: the other volume, valid while volumesIntact(); or null.
     void deliverSide(const Collider& self, const ComponentRefBase& other, Collider* otherNow, Callback callback);
 
     Engine& engine_;
@@ -154,8 +154,12 @@ private:
     std::vector<Pair> fresh_;    // this step's pairs tested anew
     std::vector<Event> events_;
     bool deliveringStep_ = false;
-    size_t eventCursor_ = 0;   // the step's event being delivered
-    bool calledBack_ = false;  // a callback ran since the volumes at hand were looked up
+    size_t eventCursor_ = 0;  // the step's event being delivered
+    // Volumes removed so far, and that count when this step's events were made: while
+    // they agree, every volume an event names is still registered.
+    uint64_t removals_ = 0;
+    uint64_t eventsRemovals_ = 0;
+    bool volumesIntact() const { return removals_ == eventsRemovals_; }
 };
 
 }  // namespace eng
