@@ -55,7 +55,7 @@ private:
     // The step this volume last took part in, and its volume's version then.
     uint64_t lastStep_ = 0;
     uint64_t lastVolumeVersion_ = 0;
-    bool settled_ = false;  // in the step lastStep_, it had taken part in the one before with the same volume
+    bool settled_ = false;  // at step lastStep_: it took part in the step before too, with the same volume
     // This volume's ref, its lookup hint at the volume's index in its object's list.
     ComponentRefBase ownRef() const;
     mutable uint32_t ownIndex_ = 0;  // where it was last seen in that list

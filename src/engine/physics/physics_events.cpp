@@ -30,8 +30,10 @@ PhysicsWorld::Callback PhysicsWorld::callbackFor(Phase phase, bool trigger) {
 
 void PhysicsWorld::deliver(const Event& event) {
     const Pair& pair = event.pair;
-    Collider* a = resolveCollider(event.refA);
-    Collider* b = resolveCollider(event.refB);
+    // While no volume has been removed since the events were made, the pair's
+    // volumes are exactly what its refs resolve to.
+    Collider* a = volumesIntact() ? pair.colliderA : resolveCollider(event.refA);
+    Collider* b = volumesIntact() ? pair.colliderB : resolveCollider(event.refB);
     if (a == nullptr || b == nullptr) return;
     if (event.phase != Phase::Exit) {
         // An earlier callback of this step may have switched one of them off:
@@ -43,17 +45,13 @@ void PhysicsWorld::deliver(const Event& event) {
         if (current == nullptr || current->announced) return;
         current->announced = true;
     }
-    // What was looked up stays valid until some callback runs; after that each
-    // volume is looked up again before it is used.
     const Callback callback = callbackFor(event.phase, pair.trigger);
-    calledBack_ = false;
     deliverSide(*a, event.refB, b, callback);
-    const Collider* selfB = calledBack_ ? resolveCollider(event.refB) : b;
-    if (selfB != nullptr) deliverSide(*selfB, event.refA, calledBack_ ? nullptr : a, callback);
+    const Collider* selfB = volumesIntact() ? b : resolveCollider(event.refB);
+    if (selfB != nullptr) deliverSide(*selfB, event.refA, a, callback);
 }
 
-void PhysicsWorld::deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase,
-                               bool trigger) {
+void PhysicsWorld::deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase, bool trigger) {
     if (const Collider* collider = resolveCollider(self)) {
         deliverSide(*collider, other, nullptr, callbackFor(phase, trigger));
     }
@@ -61,34 +59,31 @@ void PhysicsWorld::deliverSide(const ComponentRefBase& self, const ComponentRefB
 
 void PhysicsWorld::deliverSide(const Collider& self, const ComponentRefBase& other, Collider* otherNow,
                                Callback callback) {
-    const ObjectRef own = self.objectRef();
-    ObjectRef bodyObject;
+    // The volume's object, then its body's object when the body sits on an ancestor.
+    ObjectRef receivers[2] = {self.objectRef(), ObjectRef()};
     if (const Body* body = bodyOf(self)) {
-        if (!(body->objectRef() == own)) bodyObject = body->objectRef();
+        if (!(body->objectRef() == receivers[0])) receivers[1] = body->objectRef();
     }
-    deliverToObject(&self.object(), own, other, otherNow, callback);
-    if (bodyObject) deliverToObject(bodyObject.get(), bodyObject, other, otherNow, callback);
-}
-
-void PhysicsWorld::deliverToObject(SceneObject* object, ObjectRef receiver, const ComponentRefBase& other,
-                                   Collider* otherNow, Callback callback) {
-    if (object == nullptr) return;
-    // During delivery components are only ever added (removal waits for the end of
-    // the frame), so the ones present now keep their places; a component added by a
-    // callback hears from the next event on. Only a callback can change the object
-    // or the other volume, so they are looked up again after each one.
-    const size_t count = object->components().size();
-    size_t limit = count;
-    for (size_t k = 0; k < limit; ++k) {
-        Component* component = object->components()[k].get();
-        if (!component->hearsPhysics()) continue;
-        Collider* o = otherNow != nullptr && !calledBack_ ? otherNow : resolveCollider(other);
-        if (o == nullptr) break;
-        (component->*callback)(*o);
-        calledBack_ = true;
-        object = receiver.get();
-        if (object == nullptr) break;
-        limit = std::min(count, object->components().size());
+    SceneObject* object = &self.object();
+    for (const ObjectRef& receiver : receivers) {
+        if (&receiver != &receivers[0]) object = receiver.get();  // callbacks may have removed it
+        if (object == nullptr) return;
+        // During delivery components are only ever added (removal waits for the end of
+        // the frame), so the ones present now keep their places; a component added by a
+        // callback hears from the next event on. A callback may remove the object, so
+        // it is looked up again after each one.
+        const size_t count = object->components().size();
+        size_t limit = count;
+        for (size_t k = 0; k < limit; ++k) {
+            Component* component = object->components()[k].get();
+            if (!component->hearsPhysics()) continue;
+            Collider* o = otherNow != nullptr && volumesIntact() ? otherNow : resolveCollider(other);
+            if (o == nullptr) break;
+            (component->*callback)(*o);
+            object = receiver.get();
+            if (object == nullptr) break;
+            limit = std::min(count, object->components().size());
+        }
     }
 }
 

@@ -25,6 +25,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
 void PhysicsWorld::removeCollider(Collider& collider) {
     if (collider.order_ == 0) return;
     assert(collider.slot_ < colliders_.size() && colliders_[collider.slot_] == &collider);
+    ++removals_;
     colliders_[collider.slot_] = nullptr;
     collidersDirty_ = true;
     endPairsOfRemoved(collider);
@@ -91,14 +92,18 @@ void PhysicsWorld::step(double dt) {
     gatherLive();
     findPairs();
     diffPairs();
-    // Callbacks may switch volumes off, spawn or remove things: each event
-    // re-resolves its volumes from refs before anything is called.
+    // Callbacks may switch volumes off, spawn or remove things: once a volume has
+    // been removed, each event re-resolves its volumes from refs before anything
+    // is called.
+    const uint64_t outerRemovals = eventsRemovals_;  // a step run from a callback must not vouch for the outer one
+    eventsRemovals_ = removals_;
     deliveringStep_ = true;
     for (eventCursor_ = 0; eventCursor_ < events_.size(); ++eventCursor_) {
         const Event event = events_[eventCursor_];
         deliver(event);
     }
     deliveringStep_ = false;
+    eventsRemovals_ = outerRemovals;
     events_.clear();
 }
 
@@ -120,8 +125,8 @@ bool pairLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 !=
 
 // Bounds::intersects with the ground-plane axes first: they part volumes most often.
 bool boundsTouch(const Bounds& p, const Bounds& q) {
-    return p.min.x <= q.max.x && q.min.x <= p.max.x && p.min.z <= q.max.z && q.min.z <= p.max.z &&
-           p.min.y <= q.max.y && q.min.y <= p.max.y;
+    return p.min.x <= q.max.x && q.min.x <= p.max.x && p.min.z <= q.max.z && q.min.z <= p.max.z && p.min.y <= q.max.y &&
+           q.min.y <= p.max.y;
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ class SceneObject;
 //
 // Each step tests every pair of live volumes in which at least one volume changed
 // since the last step (a plain pair loop; scenes hold a few hundred volumes at
-// most). Two volumes that did not change keep the answer they had then. A pair reports only when at least one of the two
-// volumes belongs to a body and they do not belong to the same body. A pair with a
-// trigger in it raises trigger events, two solid volumes raise contact events.
+// most); two volumes that did not change keep the answer they had then. A pair
+// reports only when at least one of the two volumes belongs to a body and they do
+// not belong to the same body. A pair with a trigger in it raises trigger events,
+// two solid volumes raise contact events.
 //
 // Event order within a step: pairs in order of (first volume's registration
 // order, second's), whatever the phase (Enter, Stay or Exit); for each pair the
@@ -121,20 +122,17 @@ private:
     void findPairs();
     void testPair(Collider* x, Collider* y);
     void diffPairs();
+    void pushEvent(const Pair& pair, Phase phase);
     Pair* findPair(uint64_t a, uint64_t b);
 
     // Delivery (physics_events.cpp).
     void deliver(const Event& event);
     void endPairsOfRemoved(Collider& removed);
-    void pushEvent(const Pair& pair, Phase phase);
     using Callback = void (Component::*)(Collider&);
     static Callback callbackFor(Phase phase, bool trigger);
     void deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase, bool trigger);
-    // otherNow: the other volume as looked up before any callback of this event ran, or null.
+    // otherNow: the other volume, valid while volumesIntact(); or null.
     void deliverSide(const Collider& self, const ComponentRefBase& other, Collider* otherNow, Callback callback);
-    // object: receiver as looked up before any callback since, or null.
-    void deliverToObject(SceneObject* object, ObjectRef receiver, const ComponentRefBase& other, Collider* otherNow,
-                         Callback callback);
 
     Engine& engine_;
     std::vector<Collider*> colliders_;  // registration order; null while a removal awaits compaction
@@ -145,7 +143,7 @@ private:
     uint64_t steps_ = 0;
     uint64_t lastStepBodies_ = 0;  // the bodies' and the tree's versions at the last step
     uint64_t lastStepTree_ = 0;
-    std::vector<Motion*> motions_;   // attach order
+    std::vector<Motion*> motions_;  // attach order
 
     // Reused every step so a steady scene allocates nothing.
     LiveGroup settledLive_;
@@ -157,7 +155,11 @@ private:
     std::vector<Event> events_;
     bool deliveringStep_ = false;
     size_t eventCursor_ = 0;  // the step's event being delivered
-    bool calledBack_ = false;  // a callback ran since the volumes at hand were looked up
+    // Volumes removed so far, and that count when this step's events were made: while
+    // they agree, every volume an event names is still registered.
+    uint64_t removals_ = 0;
+    uint64_t eventsRemovals_ = 0;
+    bool volumesIntact() const { return removals_ == eventsRemovals_; }
 };
 
 }  // namespace eng
