@@ -92,8 +92,10 @@ private:
     const AnimatorController* peek() const;
     int parameter(std::string_view name, AnimatorParameterType type);
     void reportBadParameter(std::string_view name, AnimatorParameterType type);
-    // The controller's parameterIndex, answered from a remembered index when the
-    // name at that index matches (indices are only remembered for the first match).
+    // The index of a parameter name: remembered per hashed name address, and used
+    // again while the name at that index matches.
+    static size_t hintSlot(std::string_view name);
+    // The controller's parameterIndex, remembered when found.
     int findParameter(std::string_view name);
     void setValue(int parameter, bool value);
     void enterState(int state);

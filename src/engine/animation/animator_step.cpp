@@ -154,15 +154,18 @@ SceneObject* Animator::trackTarget(SceneObject& self, const std::string& path, b
 
 void Animator::applyTracks() {
     if (!resolved() || state_ < 0) return;
-    const std::shared_ptr<const AnimatorController> keep = controller_;
-    const AnimationClip& clip = keep->clipOf(state_);
+    const AnimatorController& controller = *controller_;
+    const AnimationClip& clip = controller.clipOf(state_);
+    // Showing or hiding objects runs their callbacks, which may swap the controller:
+    // only then does it need holding on to.
+    const std::shared_ptr<const AnimatorController> keep = clip.activeTracks.empty() ? nullptr : controller_;
     const double t = passTime_;
     Engine& eng = engine();
     SceneObject& self = object();
     auto missing = [&](const SceneObject& owner, const std::string& path) {
-        eng.animation().errorOnce("path:" + keep->name + "/" + clip.name + "/" + path,
-                                  "animation: clip '" + clip.name + "' of controller '" + keep->name + "' names '" +
-                                      path + "', which '" + owner.name() + "' does not have");
+        eng.animation().errorOnce("path:" + controller.name + "/" + clip.name + "/" + path,
+                                  "animation: clip '" + clip.name + "' of controller '" + controller.name +
+                                      "' names '" + path + "', which '" + owner.name() + "' does not have");
     };
     // Moving objects runs no callbacks, so the tree stays as it is through this loop.
     checkTrackTargets();
