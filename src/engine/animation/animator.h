@@ -99,7 +99,8 @@ private:
     int findParameter(std::string_view name);
     void setValue(int parameter, bool value);
     void enterState(int state);
-    void takeTransition();
+    // The first transition that holds, given whether the pass has finished.
+    void takeTransition(bool finished);
     bool passFinished() const;
     // Each returns false once the animator must not go on this frame (removed,
     // switched off, or moved to another state by an event handler).
