@@ -49,10 +49,22 @@ const AnimatorController* Animator::peek() const {
     return engine().animation().library().get(controllerName).get();
 }
 
+size_t Animator::hintSlot(std::string_view name) {
+    // Game code names its parameters with literals, so the address tells call sites apart.
+    const auto address = reinterpret_cast<uintptr_t>(name.data());
+    return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 61);
+}
+
 int Animator::parameter(std::string_view name, AnimatorParameterType type) {
     if (!resolve()) return -1;
-    const int index = findParameter(name);
-    if (index >= 0 && controller_->parameters[static_cast<size_t>(index)].type == type) return index;
+    const std::vector<AnimatorParameter>& params = controller_->parameters;
+    // A remembered index was the first match for its parameter's name, so a name
+    // equal to that one has the same first match.
+    const int hint = nameHints_[hintSlot(name)];
+    const bool hit =
+        hint >= 0 && static_cast<size_t>(hint) < params.size() && sameName(params[static_cast<size_t>(hint)].name, name);
+    const int index = hit ? hint : findParameter(name);
+    if (index >= 0 && params[static_cast<size_t>(index)].type == type) return index;
     reportBadParameter(name, type);
     return -1;
 }
@@ -65,17 +77,8 @@ void Animator::reportBadParameter(std::string_view name, AnimatorParameterType t
 }
 
 int Animator::findParameter(std::string_view name) {
-    // Game code names its parameters with literals, so the address tells call sites apart.
-    const auto address = reinterpret_cast<uintptr_t>(name.data());
-    int& hint = nameHints_[static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 61)];
-    const std::vector<AnimatorParameter>& params = controller_->parameters;
-    // The remembered index was the first match for its parameter's name, so a
-    // name equal to that one has the same first match.
-    if (hint >= 0 && static_cast<size_t>(hint) < params.size() && sameName(params[static_cast<size_t>(hint)].name, name)) {
-        return hint;
-    }
     const int index = controller_->parameterIndex(name);
-    if (index >= 0) hint = index;
+    if (index >= 0) nameHints_[hintSlot(name)] = index;
     return index;
 }
 

@@ -92,12 +92,15 @@ private:
     const AnimatorController* peek() const;
     int parameter(std::string_view name, AnimatorParameterType type);
     void reportBadParameter(std::string_view name, AnimatorParameterType type);
-    // The controller's parameterIndex, answered from a remembered index when the
-    // name at that index matches (indices are only remembered for the first match).
+    // The index of a parameter name: remembered per hashed name address, and used
+    // again while the name at that index matches.
+    static size_t hintSlot(std::string_view name);
+    // The controller's parameterIndex, remembered when found.
     int findParameter(std::string_view name);
     void setValue(int parameter, bool value);
     void enterState(int state);
-    void takeTransition();
+    // The first transition that holds, given whether the pass has finished.
+    void takeTransition(bool finished);
     bool passFinished() const;
     // Each returns false once the animator must not go on this frame (removed,
     // switched off, or moved to another state by an event handler).

@@ -39,13 +39,22 @@ bool dispatchEvent(ObjectRef target, const std::string& name) {
 
 }  // namespace
 
+bool Animator::passFinished() const {
+    const AnimationClip& clip = controller_->clipOf(state_);
+    return clip.loop ? passIndex_ >= 1 : passTime_ >= clip.length;
+}
+
 void Animator::step(double dt) {
     if (!resolve()) return;
     const ComponentRef<Animator> self = refAs<Animator>();
     // Event handlers may swap the controller or remove this animator: keep the
     // data alive and look this animator up again after each call.
     const std::shared_ptr<const AnimatorController> keep = controller_;
-    takeTransition();
+    // A check that took no transition holds while nothing it looks at has changed.
+    const bool finished = passFinished();
+    if (!quiet_.valid || quiet_.entry != entries_ || quiet_.values != valuesVersion_ || quiet_.finished != finished) {
+        takeTransition(finished);
+    }
     if (!advance(std::max(dt, 0.0), entries_)) {
         Animator* me = self.get();
         if (runningFor(me)) me->applyTracks();  // an event moved it to another state
@@ -54,17 +63,7 @@ void Animator::step(double dt) {
     applyTracks();
 }
 
-bool Animator::passFinished() const {
-    const AnimationClip& clip = controller_->clipOf(state_);
-    return clip.loop ? passIndex_ >= 1 : passTime_ >= clip.length;
-}
-
-void Animator::takeTransition() {
-    // Nothing a transition looks at has changed since the last check took none.
-    const bool finished = passFinished();
-    if (quiet_.valid && quiet_.entry == entries_ && quiet_.values == valuesVersion_ && quiet_.finished == finished) {
-        return;
-    }
+void Animator::takeTransition(bool finished) {
     for (const AnimatorTransition& t : controller_->transitions) {
         if (t.from != AnimatorTransition::kAnyState && t.from != state_) continue;
         if (t.from == AnimatorTransition::kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
@@ -154,15 +153,18 @@ SceneObject* Animator::trackTarget(SceneObject& self, const std::string& path, b
 
 void Animator::applyTracks() {
     if (!resolved() || state_ < 0) return;
-    const std::shared_ptr<const AnimatorController> keep = controller_;
-    const AnimationClip& clip = keep->clipOf(state_);
+    const AnimatorController& controller = *controller_;
+    const AnimationClip& clip = controller.clipOf(state_);
+    // Showing or hiding objects runs their callbacks, which may swap the controller:
+    // only then does it need holding on to.
+    const std::shared_ptr<const AnimatorController> keep = clip.activeTracks.empty() ? nullptr : controller_;
     const double t = passTime_;
     Engine& eng = engine();
     SceneObject& self = object();
     auto missing = [&](const SceneObject& owner, const std::string& path) {
-        eng.animation().errorOnce("path:" + keep->name + "/" + clip.name + "/" + path,
-                                  "animation: clip '" + clip.name + "' of controller '" + keep->name + "' names '" +
-                                      path + "', which '" + owner.name() + "' does not have");
+        eng.animation().errorOnce("path:" + controller.name + "/" + clip.name + "/" + path,
+                                  "animation: clip '" + clip.name + "' of controller '" + controller.name +
+                                      "' names '" + path + "', which '" + owner.name() + "' does not have");
     };
     // Moving objects runs no callbacks, so the tree stays as it is through this loop.
     checkTrackTargets();
