@@ -104,6 +104,36 @@ INSTANTIATE_TEST_SUITE_P(AudioClips, AudioPlayingTime,
                                            LengthCase{"Loop", 0.5, true}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The silent backend keeps its voices by id, whatever order they come and go in.
+TEST(SilentAudioBackend, KeepsVoicesByIdThroughPlaysStopsAndReplays) {
+    eng::SilentAudioBackend silent;
+    silent.play(5, "run", true, 0.6f);
+    silent.play(2, "hit", false, 1.0f);
+    silent.play(9, "die", false, 0.5f);
+    silent.advance(0.25);
+    silent.stop(5);
+    silent.stop(7);  // never played: nothing happens
+    silent.setVolume(9, 0.1f);
+    silent.setVolume(5, 0.9f);  // stopped: nothing happens
+    silent.play(2, "shot", false, 0.3f);  // the same id again starts it over
+    silent.advance(0.5);
+    struct Expected {
+        uint64_t id;
+        const char* clip;
+        float volume;
+        double elapsed;
+    };
+    const Expected expected[] = {{2, "shot", 0.3f, 0.5}, {9, "die", 0.1f, 0.75}};
+    ASSERT_EQ(silent.voices().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const eng::SilentAudioBackend::Voice& v = silent.voices()[i];
+        EXPECT_EQ(v.id, expected[i].id);
+        EXPECT_EQ(v.clip, expected[i].clip);
+        EXPECT_EQ(v.volume, expected[i].volume);
+        EXPECT_DOUBLE_EQ(v.elapsed, expected[i].elapsed);
+    }
+}
+
 TEST_F(AudioTest, PlayAgainRestartsOnAFreshVoice) {
     record();
     auto& source = makeSource("Shot");
@@ -229,13 +259,16 @@ TEST_F(AudioTest, UnknownClipsAndBadLengthsAreLoggedOnce) {
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(engine->audio().recentlyPlayed().empty());
     EXPECT_EQ(log.errorCount(), 1u);
-    EXPECT_TRUE(log.capturedContains("Nope", eng::LogLevel::Error));
+    EXPECT_TRUE(log.capturedContains("unknown clip 'Nope' (played by 'Speaker')", eng::LogLevel::Error));
+    EXPECT_EQ(engine->audio().play("Gone"), 0u);
+    EXPECT_TRUE(log.capturedContains("unknown clip 'Gone' (played by the game)", eng::LogLevel::Error));
+    EXPECT_EQ(log.errorCount(), 2u);
 
     engine->audio().registerClip("Broken", -1.0);
     engine->audio().registerClip("Endless", std::nan(""));
     EXPECT_FALSE(engine->audio().clipLength("Broken").has_value());
     EXPECT_FALSE(engine->audio().clipLength("Endless").has_value());
-    EXPECT_EQ(log.errorCount(), 3u);
+    EXPECT_EQ(log.errorCount(), 4u);
     EXPECT_DOUBLE_EQ(engine->audio().clipLength("Shot").value_or(0.0), 0.5);
 }
 

@@ -124,19 +124,28 @@ TEST(SettingsStoreValues, RepeatedReadsFollowEveryChange) {
     }
 }
 
-// A key read from a buffer that is then rewritten names another setting.
+// A key read from a buffer that is then rewritten names another setting, whichever
+// character changed and however long the key.
 TEST(SettingsStoreValues, SameBufferWithNewTextReadsTheNewKey) {
     QuietLog q;
     auto store = SettingsStore::openInMemory(q.log);
-    store->setInt("aa", 1);
-    store->setInt("bb", 2);
-    char buffer[] = "aa";
-    const std::string_view key(buffer, 2);
-    EXPECT_EQ(store->getInt(key), 1);
-    buffer[0] = buffer[1] = 'b';
-    EXPECT_EQ(store->getInt(key), 2);
-    buffer[0] = buffer[1] = 'c';
-    EXPECT_EQ(store->getInt(key, 9), 9);
+    for (size_t length : {1u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
+        for (size_t changed : {size_t{0}, length / 2, length - 1}) {
+            SCOPED_TRACE("length " + std::to_string(length) + ", character " + std::to_string(changed));
+            std::string other(length, 'a');
+            other[changed] = 'b';
+            store->setInt(std::string(length, 'a'), 1);
+            store->setInt(other, 2);
+            std::vector<char> buffer(length, 'a');
+            const std::string_view key(buffer.data(), length);
+            EXPECT_EQ(store->getInt(key), 1);
+            buffer[changed] = 'b';
+            EXPECT_EQ(store->getInt(key), 2);
+            buffer[changed] = 'c';
+            EXPECT_EQ(store->getInt(key, 9), 9);
+            store->deleteAll();
+        }
+    }
 }
 
 TEST(SettingsStoreFile, ValuesAndDeletionsSurviveReopen) {

@@ -4,6 +4,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/physics/box_collider.h"
 #include "game/core/number_format.h"
+#include "game/core/sound_manager.h"
 
 namespace {
 
@@ -99,6 +100,32 @@ INSTANTIATE_TEST_SUITE_P(Distances, MeleeReach,
                                          ReachCase{"against a boss 1.25 walks", false, true, 1.25f, true},
                                          ReachCase{"a boss swings from 1.2", true, false, 1.2f, false},
                                          ReachCase{"a boss walks from 1.25", true, false, 1.25f, true}));
+
+// A hero walking hears the run sound; once in reach the run stops and the swing is
+// heard, both only while the sound switch is on.
+class MeleeSounds : public BattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MeleeSounds, RunWhileWalkingThenStopAndSwingInReach) {
+    const bool soundOn = GetParam() == 1;
+    returning(7);
+    prefs().setInt("isOnSound", GetParam());
+    eng::ObjectRef foe;
+    bootArranged([&] {
+        clearEnemies();
+        foe = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 3.0f});
+    });
+    const eng::ObjectRef hero = heroAt(0, {0.0f, 0.77f, 0.0f});
+    const game::SoundManager& sounds = *context.soundManager.get();
+    press("PressFight");
+    EXPECT_EQ(sounds.Runner_Audio->isPlaying(), soundOn);
+    EXPECT_FALSE(sounds.NearAttack_Audio->isPlaying());
+    foe->setPosition({0.0f, 0.77f, hero->position().z + 0.5f});
+    engine->runFrame();
+    EXPECT_FALSE(sounds.Runner_Audio->isPlaying());
+    EXPECT_EQ(sounds.NearAttack_Audio->isPlaying(), soundOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundSwitch, MeleeSounds, testing::Values(1, 0));
 
 struct PulseCase {
     const char* board;

@@ -17,7 +17,7 @@ void AudioSource::play() {
     if (!isActiveAndEnabled()) return;
     AudioSystem& audio = engine().audio();
     if (voice_ != 0) audio.stop(voice_);
-    voice_ = audio.start(clip, loop, volume, 1.0f, refBase(), "'" + object().name() + "'");
+    voice_ = audio.start(clip, loop, volume, 1.0f, refBase(), &object().name());
 }
 
 void AudioSource::stop() {
@@ -30,7 +30,7 @@ bool AudioSource::isPlaying() const { return voice_ != 0 && engine().audio().isP
 
 void AudioSource::playOneShot(std::string_view clipName, float volumeScale) {
     if (!isActiveAndEnabled()) return;
-    engine().audio().start(clipName, false, volume, volumeScale, refBase(), "'" + object().name() + "'");
+    engine().audio().start(clipName, false, volume, volumeScale, refBase(), &object().name());
 }
 
 void AudioSource::onEnable() {

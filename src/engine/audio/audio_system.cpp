@@ -44,11 +44,12 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 uint64_t AudioSystem::start(std::string_view clip, bool loop, float volume, float scale, ComponentRefBase owner,
-                            std::string_view who) {
+                            const std::string* ownerName) {
     auto it = clips_.find(clip);
     if (it == clips_.end()) {
         if (reported_.insert(std::string(clip)).second) {
-            engine_.log().error("audio: unknown clip '" + std::string(clip) + "' (played by " + std::string(who) + ")");
+            const std::string who = ownerName != nullptr ? "'" + *ownerName + "'" : std::string("the game");
+            engine_.log().error("audio: unknown clip '" + std::string(clip) + "' (played by " + who + ")");
         }
         return 0;
     }
@@ -69,7 +70,7 @@ uint64_t AudioSystem::start(std::string_view clip, bool loop, float volume, floa
 }
 
 uint64_t AudioSystem::play(std::string_view clip, bool loop, float volume) {
-    return start(clip, loop, volume, 1.0f, {}, "the game");
+    return start(clip, loop, volume, 1.0f, {}, nullptr);
 }
 
 void AudioSystem::stop(uint64_t voice) {

@@ -82,8 +82,9 @@ private:
         ComponentRefBase owner;
     };
 
+    // ownerName names the playing object in the unknown-clip line; null for the game itself.
     uint64_t start(std::string_view clip, bool loop, float volume, float scale, ComponentRefBase owner,
-                   std::string_view who);
+                   const std::string* ownerName);
     void stopOwnedBy(uint64_t componentId);
     double now() const;
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 
@@ -11,6 +13,7 @@ namespace eng {
 class SilentAudioBackend : public AudioBackend {
 public:
     struct Voice {
+        uint64_t id = 0;
         std::string clip;
         bool loop = false;
         float volume = 1.0f;
@@ -18,14 +21,17 @@ public:
     };
 
     void play(uint64_t voiceId, const std::string& clipName, bool loop, float volume) override;
-    void stop(uint64_t voiceId) override { voices_.erase(voiceId); }
+    void stop(uint64_t voiceId) override;
     void setVolume(uint64_t voiceId, float volume) override;
     void advance(double dt) override;
 
-    const std::map<uint64_t, Voice>& voices() const { return voices_; }
+    // The voices playing, by id. A handful at a time, so a plain list.
+    const std::vector<Voice>& voices() const { return voices_; }
 
 private:
-    std::map<uint64_t, Voice> voices_;
+    Voice* find(uint64_t voiceId);
+
+    std::vector<Voice> voices_;
 };
 
 }  // namespace eng

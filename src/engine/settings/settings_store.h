@@ -77,6 +77,7 @@ private:
     void prepareStatements();
     void set(std::string_view key, SettingValue value);
     const SettingValue* find(std::string_view key) const;
+    const SettingValue* findAndRemember(std::string_view key) const;
     void keysChanged() { ++keysVersion_; }
     bool writeChanges();
     bool run(sqlite3_stmt* stmt);

@@ -185,8 +185,7 @@ void PlayerController::meleeApproach() {
         // already stands in reach at its side would otherwise swing at the air.
         faceTowards(object(), target);
         if (hero) {
-            playSound(engine(), &SoundManager::StopRunnerAudioBtn);
-            playSound(engine(), &SoundManager::NearAttackAudioBtn);
+            playSounds(engine(), &SoundManager::StopRunnerAudioBtn, &SoundManager::NearAttackAudioBtn);
         }
         if (anim != nullptr) {
             anim->setBool("isRun", false);

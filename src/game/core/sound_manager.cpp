@@ -78,6 +78,14 @@ void playSound(const eng::Engine& engine, void (SoundManager::*operation)()) {
     if (SoundManager* sm = GameContext::of(engine).soundManager.get()) (sm->*operation)();
 }
 
+void playSounds(const eng::Engine& engine, void (SoundManager::*first)(), void (SoundManager::*second)()) {
+    if (!isSoundOn(engine)) return;
+    if (SoundManager* sm = GameContext::of(engine).soundManager.get()) {
+        (sm->*first)();
+        (sm->*second)();
+    }
+}
+
 void playSoundIndexed(const eng::Engine& engine, void (SoundManager::*operation)(int), int index) {
     if (!isSoundOn(engine)) return;
     if (SoundManager* sm = GameContext::of(engine).soundManager.get()) (sm->*operation)(index);

@@ -73,6 +73,9 @@ public:
 // Runs a sound request only while the sound switch is on: the game's one way to ask
 // for a sound, so no caller forgets the switch.
 void playSound(const eng::Engine& engine, void (SoundManager::*operation)());
+// Two requests in a row, the switch and the manager looked up once (neither request
+// can change them).
+void playSounds(const eng::Engine& engine, void (SoundManager::*first)(), void (SoundManager::*second)());
 void playSoundIndexed(const eng::Engine& engine, void (SoundManager::*operation)(int), int index);
 // The click convention of every button: the click sound when the switch is on.
 void playClick(const eng::Engine& engine);
