@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "engine/log/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
@@ -97,6 +99,78 @@ TEST(PhysicsWorldShapes, ExactOverlapOfRotatedAndScaledVolumes) {
         EXPECT_EQ(pairedInWorld(c.a, c.b), c.overlap) << c.name;
         EXPECT_EQ(pairedInWorld(c.b, c.a), c.overlap) << c.name << " (swapped)";
     }
+}
+
+// The separating-axis test written plainly, one axis at a time, with the same
+// arithmetic as overlapsBoxBox: a's faces, b's faces, then a's axis i crossed with b's j.
+bool boxesOverlapPlainly(const eng::ColliderShape& a, const eng::ColliderShape& b) {
+    const glm::vec3 d = b.center - a.center;
+    float r[3][3];
+    float absR[3][3];
+    float t[3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = a.axes[i][0] * b.axes[j][0] + a.axes[i][1] * b.axes[j][1] + a.axes[i][2] * b.axes[j][2];
+            absR[i][j] = std::abs(r[i][j]) + 1e-6f;
+        }
+        t[i] = d[0] * a.axes[i][0] + d[1] * a.axes[i][1] + d[2] * a.axes[i][2];
+    }
+    const glm::vec3 ea = a.halfExtents;
+    const glm::vec3 eb = b.halfExtents;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(t[i]) > ea[i] + (eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2])) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
+        if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > ra + eb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
+            const float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+// The box test works on three axes at once; every lane must give the plain answer,
+// near the touching distance where a wrong axis or extent would show.
+TEST(PhysicsWorldShapes, BoxTestAgreesWithThePlainAxisByAxisTest) {
+    eng::Random random(7);
+    auto turn = [&](int kind) {
+        switch (kind) {
+            case 0:
+                return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);  // axis-aligned, as board cells are
+            case 1:
+                return degrees(0, random.rangeFloat(-180, 180), 0);  // turned about y, as units are
+            default:
+                return degrees(random.rangeFloat(-180, 180), random.rangeFloat(-180, 180),
+                               random.rangeFloat(-180, 180));
+        }
+    };
+    int overlapping = 0;
+    int apart = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const glm::vec3 ha(random.rangeFloat(0.1f, 2), random.rangeFloat(0.1f, 2), random.rangeFloat(0.1f, 2));
+        const glm::vec3 hb(random.rangeFloat(0.1f, 2), random.rangeFloat(0.1f, 2), random.rangeFloat(0.1f, 2));
+        const glm::vec3 dir = glm::normalize(
+            glm::vec3(random.rangeFloat(-1, 1), random.rangeFloat(-1, 1), random.rangeFloat(-1, 1)) + 1e-3f);
+        // From well inside to just beyond where the two could touch.
+        const float reach = glm::length(ha) + glm::length(hb);
+        const glm::vec3 ca(random.rangeFloat(-5, 5), random.rangeFloat(-5, 5), random.rangeFloat(-5, 5));
+        const eng::ColliderShape a = eng::ColliderShape::box(ca, glm::mat3_cast(turn(n % 3)), ha);
+        const eng::ColliderShape b = eng::ColliderShape::box(ca + dir * reach * random.rangeFloat(0.3f, 1.0f),
+                                                             glm::mat3_cast(turn((n / 3) % 3)), hb);
+        const bool expected = boxesOverlapPlainly(a, b);
+        ASSERT_EQ(eng::overlapsBoxBox(a, b), expected) << "pair " << n;
+        ASSERT_EQ(eng::overlapsBoxBox(b, a), boxesOverlapPlainly(b, a)) << "pair " << n << " (swapped)";
+        (expected ? overlapping : apart)++;
+    }
+    // The draw covers both answers in good numbers.
+    EXPECT_GT(overlapping, 500);
+    EXPECT_GT(apart, 500);
 }
 
 TEST(PhysicsWorldShapes, WorldBoundsEncloseTheTurnedBox) {

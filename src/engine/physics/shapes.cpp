@@ -1,7 +1,9 @@
 #include "engine/physics/shapes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace eng {
@@ -16,6 +18,14 @@ namespace {
 constexpr float kParallelSlack = 1e-6f;
 
 float dot3(const glm::vec3& a, const glm::vec3& b) { return glm::dot(a, b); }
+
+// Four floats in one register (GCC and Clang vector extensions); comparisons give
+// lanes of all ones or zero.
+typedef float F4 __attribute__((vector_size(16)));
+typedef int32_t I4 __attribute__((vector_size(16)));
+
+// std::abs on each lane: the sign bit cleared.
+F4 absV(F4 v) { return std::bit_cast<F4>(std::bit_cast<I4>(v) & 0x7fffffff); }
 
 }  // namespace
 
@@ -72,50 +82,54 @@ bool overlapsSphereBox(const ColliderShape& sphere, const ColliderShape& box) {
 }
 
 bool overlapsBoxBox(const ColliderShape& a, const ColliderShape& b) {
-    // Plain arrays: indexing glm vectors by a runtime index goes through a switch.
-    float A[3][3], B[3][3];
-    MF_UNROLL3 for (int i = 0; i < 3; ++i) {
-        MF_UNROLL3 for (int k = 0; k < 3; ++k) {
-            A[i][k] = a.axes[i][k];
-            B[i][k] = b.axes[i][k];
-        }
-    }
+    // Three of the candidate axes at a time in the lanes of a 4-float vector (lane 3
+    // held at zero never separates). Each lane does the plain test's arithmetic in
+    // the same order, so the answer is the same bit for bit.
+    using V = F4;
+    const V eaV{a.halfExtents.x, a.halfExtents.y, a.halfExtents.z, 0.0f};
+    const V ebV{b.halfExtents.x, b.halfExtents.y, b.halfExtents.z, 0.0f};
     const float ea[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
-    const float eb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
-    const float offset[3] = {b.center.x - a.center.x, b.center.y - a.center.y, b.center.z - a.center.z};
-    auto dot = [](const float* p, const float* q) { return p[0] * q[0] + p[1] * q[1] + p[2] * q[2]; };
-
-    // r[i][j] = a's axis i expressed along b's axis j; t = b's centre in a's frame.
-    float r[3][3];
-    float absR[3][3];
+    const float off[3] = {b.center.x - a.center.x, b.center.y - a.center.y, b.center.z - a.center.z};
+    // Component k of every axis of a (or b): aK[k][i] = a's axis i, component k.
+    V aK[3];
+    V bK[3];
+    MF_UNROLL3 for (int k = 0; k < 3; ++k) {
+        aK[k] = V{a.axes[0][k], a.axes[1][k], a.axes[2][k], 0.0f};
+        bK[k] = V{b.axes[0][k], b.axes[1][k], b.axes[2][k], 0.0f};
+    }
+    // row[i][j] = a's axis i along b's axis j; absCol[j][i] = absRow[i][j]; t[i] = b's centre in a's frame.
+    V row[3];
+    V absRow[3];
     MF_UNROLL3 for (int i = 0; i < 3; ++i) {
-        MF_UNROLL3 for (int j = 0; j < 3; ++j) {
-            r[i][j] = dot(A[i], B[j]);
-            absR[i][j] = std::abs(r[i][j]) + kParallelSlack;
-        }
+        row[i] = a.axes[i][0] * bK[0] + a.axes[i][1] * bK[1] + a.axes[i][2] * bK[2];
+        absRow[i] = absV(row[i]) + kParallelSlack;
     }
-    const float t[3] = {dot(offset, A[0]), dot(offset, A[1]), dot(offset, A[2])};
+    const V low = __builtin_shufflevector(absRow[0], absRow[1], 0, 4, 1, 5);
+    const V high = __builtin_shufflevector(absRow[0], absRow[1], 2, 6, 3, 7);
+    const V absCol[3] = {__builtin_shufflevector(low, absRow[2], 0, 1, 4, 7),
+                         __builtin_shufflevector(low, absRow[2], 2, 3, 5, 7),
+                         __builtin_shufflevector(high, absRow[2], 0, 1, 6, 7)};
+    const V tV = off[0] * aK[0] + off[1] * aK[1] + off[2] * aK[2];
+    const float t[3] = {tV[0], tV[1], tV[2]};
 
-    MF_UNROLL3 for (int i = 0; i < 3; ++i) {  // a's face normals
-        const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
-        if (std::abs(t[i]) > ea[i] + rb) return false;
-    }
-    MF_UNROLL3 for (int j = 0; j < 3; ++j) {  // b's face normals
-        const float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
-        if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > ra + eb[j]) return false;
-    }
-    MF_UNROLL3 for (int i = 0; i < 3; ++i) {  // edge-edge: a's axis i crossed with b's axis j
+    // a's face normals (lane i), then b's (lane j).
+    I4 apart = absV(tV) > eaV + (ebV[0] * absCol[0] + ebV[1] * absCol[1] + ebV[2] * absCol[2]);
+    const V ra = ea[0] * absRow[0] + ea[1] * absRow[1] + ea[2] * absRow[2];
+    apart |= absV(t[0] * row[0] + t[1] * row[1] + t[2] * row[2]) > ra + ebV;
+    // Edge-edge, a's axis i crossed with b's axis j in lane j: b's extents and a's
+    // row i taken at j+1 and j+2.
+    const V eb1 = __builtin_shufflevector(ebV, ebV, 1, 2, 0, 3);
+    const V eb2 = __builtin_shufflevector(ebV, ebV, 2, 0, 1, 3);
+    MF_UNROLL3 for (int i = 0; i < 3; ++i) {
         const int i1 = (i + 1) % 3;
         const int i2 = (i + 2) % 3;
-        MF_UNROLL3 for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3;
-            const int j2 = (j + 2) % 3;
-            const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
-            const float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
-            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
-        }
+        const V raE = ea[i1] * absRow[i2] + ea[i2] * absRow[i1];
+        const V rowJ1 = __builtin_shufflevector(absRow[i], absRow[i], 1, 2, 0, 3);
+        const V rowJ2 = __builtin_shufflevector(absRow[i], absRow[i], 2, 0, 1, 3);
+        const V rbE = eb1 * rowJ2 + eb2 * rowJ1;
+        apart |= absV(t[i2] * row[i1] - t[i1] * row[i2]) > raE + rbE;
     }
-    return true;
+    return (apart[0] | apart[1] | apart[2]) == 0;
 }
 
 bool overlaps(const ColliderShape& a, const ColliderShape& b) {
