@@ -289,6 +289,37 @@ TEST_F(PhysicsWorldEvents, SceneSwitchInsideACallbackStillEndsEveryPair) {
     EXPECT_EQ(step(), Lines{});
 }
 
+TEST_F(PhysicsWorldEvents, AVolumeRemovedMidDeliveryLeavesTheRestOfTheStepWhole) {
+    // Keeper pairs with Zone, Pad and Gate, in that order. A scene switch inside the
+    // first callback removes Gate at once: the event being delivered still reaches
+    // Keeper's second recorder and Zone, the later Pad event arrives whole, and
+    // Gate's own event is dropped after its Exit.
+    engine_.registerScene("Next", [](eng::Engine&) {});
+    eng::SceneObject& keeper = make("Keeper", {0, 0, 0});
+    keeper.addComponent<Recorder>(&lines_, "Keeper2");
+    sphere(keeper, 0.5f);
+    keeper.addComponent<eng::Body>();
+    eng::SceneObject& zone = make("Zone", {0, 0, 0});
+    box(zone, glm::vec3(2.0f), true);
+    eng::SceneObject& pad = make("Pad", {0, 0, 0});
+    box(pad, glm::vec3(1.0f));
+    eng::SceneObject& gate = make("Gate", {0, 0, 0});
+    box(gate, glm::vec3(1.0f), true);
+    for (eng::SceneObject* o : {&keeper, &zone, &pad}) engine_.keepAcrossLoads(o->ref());
+    step();
+    bool switched = false;
+    keeper.getComponent<Recorder>()->hook = [&](Recorder&, const std::string& event, eng::Collider& other) {
+        if (switched || event != "TriggerStay" || other.object().name() != "Zone") return;
+        switched = true;
+        engine_.loadSceneNow("Next");
+    };
+    EXPECT_EQ(step(), (Lines{"TriggerStay Keeper<-Zone", "TriggerExit Keeper<-Gate", "TriggerExit Keeper2<-Gate",
+                             "TriggerStay Keeper2<-Zone", "TriggerStay Zone<-Keeper", "ContactStay Keeper<-Pad",
+                             "ContactStay Keeper2<-Pad", "ContactStay Pad<-Keeper"}));
+    EXPECT_EQ(step(), (Lines{"TriggerStay Keeper<-Zone", "TriggerStay Keeper2<-Zone", "TriggerStay Zone<-Keeper",
+                             "ContactStay Keeper<-Pad", "ContactStay Keeper2<-Pad", "ContactStay Pad<-Keeper"}));
+}
+
 TEST_F(PhysicsWorldEvents, TemplatesTakeNoPart) {
     eng::SceneObject& zone = make("Zone", {0, 0, 0});
     box(zone, glm::vec3(2.0f), true);
