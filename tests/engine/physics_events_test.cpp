@@ -320,6 +320,25 @@ TEST_F(PhysicsWorldEvents, AVolumeRemovedMidDeliveryLeavesTheRestOfTheStepWhole)
                              "ContactStay Keeper<-Pad", "ContactStay Keeper2<-Pad", "ContactStay Pad<-Keeper"}));
 }
 
+TEST_F(PhysicsWorldEvents, AReceiverRemovedByItsOwnCallbackHearsNoMore) {
+    // Doomed's first recorder switches the scene, which takes Doomed away at once:
+    // Zone hears the Exit, Doomed's second recorder hears nothing.
+    engine_.registerScene("Next", [](eng::Engine&) {});
+    eng::SceneObject& zone = make("Zone", {0, 0, 0});
+    box(zone, glm::vec3(2.0f), true);
+    engine_.keepAcrossLoads(zone.ref());
+    eng::SceneObject& doomed = make("Doomed", {0, 0, 0});
+    doomed.addComponent<Recorder>(&lines_, "Doomed2");
+    sphere(doomed, 0.5f);
+    doomed.addComponent<eng::Body>();
+    step();
+    doomed.getComponent<Recorder>()->hook = [&](Recorder&, const std::string& event, eng::Collider&) {
+        if (event == "TriggerStay") engine_.loadSceneNow("Next");
+    };
+    EXPECT_EQ(step(), (Lines{"TriggerStay Zone<-Doomed", "TriggerStay Doomed<-Zone", "TriggerExit Zone<-Doomed"}));
+    EXPECT_EQ(step(), Lines{});
+}
+
 TEST_F(PhysicsWorldEvents, TemplatesTakeNoPart) {
     eng::SceneObject& zone = make("Zone", {0, 0, 0});
     box(zone, glm::vec3(2.0f), true);

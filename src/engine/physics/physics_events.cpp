@@ -67,6 +67,7 @@ void PhysicsWorld::deliverSide(const Collider& self, const ComponentRefBase& oth
         if (!(body->objectRef() == receivers[0])) receivers[1] = body->objectRef();
     }
     SceneObject* object = &self.object();
+    const bool selfRegistered = self.order_ != 0;
     for (const ObjectRef& receiver : receivers) {
         if (&receiver != &receivers[0]) object = receiver.get();  // callbacks may have removed it
         if (object == nullptr) return;
@@ -81,8 +82,11 @@ void PhysicsWorld::deliverSide(const Collider& self, const ComponentRefBase& oth
             if (!component->hearsPhysics()) continue;
             Collider* o = otherNow != nullptr && volumesIntact() ? otherNow : resolveCollider(other);
             if (o == nullptr) break;
+            const uint64_t removalsBefore = removals_;
             (component->*callback)(*o);
-            object = receiver.get();
+            // Removing this object (or the body's, an ancestor) unregisters this volume
+            // first: while the volume is registered and none went, the object is there.
+            if (!selfRegistered || removals_ != removalsBefore) object = receiver.get();
             if (object == nullptr) break;
             limit = std::min(count, object->components().size());
         }
