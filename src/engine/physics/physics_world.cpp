@@ -218,8 +218,8 @@ void PhysicsWorld::findPairs() {
     }
     auto less = [](const Pair& p, const Pair& q) { return pairLess(p.a, p.b, q.a, q.b); };
     std::sort(fresh_.begin(), fresh_.end(), less);
-    found_.clear();
-    std::merge(carried_.begin(), carried_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(found_), less);
+    found_.resize(carried_.size() + fresh_.size());
+    std::merge(carried_.begin(), carried_.end(), fresh_.begin(), fresh_.end(), found_.begin(), less);
 }
 
 void PhysicsWorld::pushEvent(const Pair& pair, Phase phase) {
