@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,52 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         RemovalCase{"DeactivatesObject", [](eng::Engine&, eng::SceneObject& o) { o.setActive(false); }, true},
         RemovalCase{"UnloadsTheScene", [](eng::Engine& e, eng::SceneObject&) { e.loadSceneNow("Empty"); }, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A handler that drops the controller ends the frame's events at once; one that
+// renames it lets the frame's events run on, but neither frame poses with the old
+// controller (the arm stays where the first frame put it).
+struct ControllerChangeCase {
+    const char* label;
+    std::function<void(eng::Animator&)> change;
+    std::vector<std::string> events;  // fired in the long second frame
+};
+
+void PrintTo(const ControllerChangeCase& c, std::ostream* os) { *os << c.label; }
+
+class AnimatorControllerChange : public AnimatorTest, public ::testing::WithParamInterface<ControllerChangeCase> {};
+
+TEST_P(AnimatorControllerChange, HandlerChangingTheControllerStopsThePoseOfItsFrame) {
+    const ControllerChangeCase& c = GetParam();
+    ASSERT_TRUE(library().loadJson(json::parse(R"({
+        "name": "Mover",
+        "clips": [{"name": "Move", "length": 0.5, "loop": true,
+                   "events": [{"time": 0.1, "function": "Cut"}, {"time": 0.3, "function": "Late"}],
+                   "tracks": [{"path": "Arm", "type": "position",
+                               "keys": [{"time": 0.0, "value": [0, 0, 0]}, {"time": 0.5, "value": [1, 0, 0]}]}]}],
+        "states": [{"name": "Move", "clip": "Move"}]
+    })")));
+    eng::ObjectRef mover = engine->createObject("Mover");
+    eng::ObjectRef arm = engine->createObject("Arm", mover);
+    auto& anim = mover->addComponent<eng::Animator>("Mover");
+    auto& probe = mover->addComponent<EventProbe>();
+    probe.sink = &fired;
+    probe.action = [&](eng::SceneObject&) { c.change(anim); };
+
+    engine->runFrame(0.05);
+    ASSERT_FLOAT_EQ(arm->localPosition().x, 0.1f);
+    engine->runFrame(1.2);  // two pass ends inside the frame
+    std::vector<std::string> events;
+    for (const Fired& f : fired) events.push_back(f.event);
+    EXPECT_EQ(events, c.events);
+    EXPECT_FLOAT_EQ(arm->localPosition().x, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnimatorHandlers, AnimatorControllerChange,
+    ::testing::Values(ControllerChangeCase{"Drops", [](eng::Animator& a) { a.setController(nullptr); }, {"Cut"}},
+                      ControllerChangeCase{"Renames", [](eng::Animator& a) { a.controllerName = "Elsewhere"; },
+                                           {"Cut", "Late", "Cut", "Late", "Cut"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // --- tracks and copies ---------------------------------------------------------
