@@ -268,6 +268,50 @@ TEST_F(AnimatorTest, DisabledAnimatorFreezesAndFiresNothing) {
     EXPECT_EQ(fired[3].event, "Start");
 }
 
+// Animators are visited once per frame in attach order, only once switched on:
+// one switched on by an earlier animator's event steps in that same frame, one
+// switched on by a later animator's event or attached by an event waits for the
+// next frame, and switching one off and on again does not make it step twice.
+TEST_F(AnimatorTest, AnimatorsSwitchedOnOrAddedMidFrameStepOnceInAttachOrder) {
+    ASSERT_TRUE(library().loadJson(pulseController(true)));
+    auto pulser = [&](const std::string& name, bool active) {
+        eng::ObjectRef o = engine->createObject(name);
+        o->setActive(active);
+        o->addComponent<eng::Animator>("Pulse");
+        o->addComponent<EventProbe>().sink = &fired;
+        return o;
+    };
+    eng::ObjectRef d = pulser("D", false);
+    eng::ObjectRef a = pulser("A", true);
+    eng::ObjectRef b = pulser("B", false);
+    eng::ObjectRef c = pulser("C", true);
+    a->getComponent<EventProbe>()->action = [&](eng::SceneObject&) {
+        if (b->activeSelf()) return;
+        b->setActive(true);
+        pulser("E", true);
+    };
+    c->getComponent<EventProbe>()->action = [&](eng::SceneObject&) { d->setActive(true); };
+
+    engine->runFrame();
+    std::vector<std::string> order;
+    for (const Fired& f : fired) order.push_back(f.object + "." + f.event);
+    EXPECT_EQ(order, (std::vector<std::string>{"A.Start", "B.Start", "C.Start"}));
+    engine->runFrame();
+    order.clear();
+    for (const Fired& f : fired) order.push_back(f.object + "." + f.event);
+    EXPECT_EQ(order, (std::vector<std::string>{"A.Start", "B.Start", "C.Start", "D.Start", "E.Start"}));
+
+    auto* animC = c->getComponent<eng::Animator>();
+    for (int i = 0; i < 3; ++i) {
+        animC->setEnabled(false);
+        animC->setEnabled(true);
+    }
+    engine->runFrames(40);
+    EXPECT_DOUBLE_EQ(animC->normalizedTime(), a->getComponent<eng::Animator>()->normalizedTime());
+    EXPECT_DOUBLE_EQ(b->getComponent<eng::Animator>()->normalizedTime(), animC->normalizedTime());
+    EXPECT_EQ(engine->animation().animatorCount(), 5u);
+}
+
 struct RemovalCase {
     const char* label;
     std::function<void(eng::Engine&, eng::SceneObject&)> onStart;

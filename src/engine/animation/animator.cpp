@@ -8,6 +8,7 @@ namespace eng {
 
 void Animator::onAttach() { engine().animation().add(*this); }
 void Animator::onDetach() { engine().animation().remove(*this); }
+void Animator::onEnable() { engine().animation().enabled(*this); }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);

@@ -58,6 +58,7 @@ public:
 protected:
     void onAttach() override;
     void onDetach() override;
+    void onEnable() override;
 
 private:
     bool resolved() const { return controller_ != nullptr && sameName(resolvedName_, controllerName); }
