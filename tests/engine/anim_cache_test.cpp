@@ -3,6 +3,7 @@
 // that remembered answer depends on and checks the animator notices.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <memory>
@@ -147,6 +148,58 @@ TEST_F(AnimCacheTest, ANameReusingAnotherNamesAddressFindsItsOwnParameter) {
     anim.setTrigger(name);
     EXPECT_TRUE(anim.isTriggerSet("kick"));
     EXPECT_EQ(log.errorCount(), 2u);
+}
+
+// Names of every length the word compare treats differently (single bytes, two
+// four-byte words, eight-byte words with an overlapping last one), each changed
+// at one position in the same buffer: the original's remembered index is not taken.
+TEST_F(AnimCacheTest, ANameChangedAtAnyOnePositionIsNotTakenForTheOriginal) {
+    std::vector<std::string> names;
+    for (size_t n = 1; n <= 20; ++n) names.push_back(std::string("abcdefghijklmnopqrst").substr(0, n));
+    eng::ObjectRef o = engine.createObject("Lengths");
+    auto& anim = o->addComponent<eng::Animator>();
+    anim.setController(handBuilt("Lengths", names));
+    char buffer[32];
+    size_t changed = 0;
+    for (const std::string& original : names) {
+        for (size_t k = 0; k < original.size(); ++k) {
+            const std::string_view name(buffer, original.size());
+            std::memcpy(buffer, original.data(), original.size());
+            anim.setBool(name, true);  // remembered for this buffer
+            buffer[k] = 'Z';
+            anim.setBool(name, false);  // an unknown name now
+            ++changed;
+            EXPECT_TRUE(anim.getBool(original)) << original << " changed at " << k;
+            anim.setBool(original, false);
+        }
+    }
+    EXPECT_EQ(log.errorCount(), changed);
+}
+
+// The controller in use is the one named: a name changed in place (same length,
+// one character, in the last word) is resolved again before a parameter is set.
+TEST_F(AnimCacheTest, AControllerNameChangedInPlaceIsResolvedAgain) {
+    nlohmann::json gate = nlohmann::json::parse(kGate);
+    gate["name"] = "GateNumber1";
+    ASSERT_TRUE(engine.animation().library().loadJson(gate));
+    gate["name"] = "GateNumber2";
+    gate["parameters"][0]["name"] = "up";
+    for (auto& t : gate["transitions"]) {
+        if (t.contains("conditions") && t["conditions"][0]["param"] == "go") t["conditions"][0]["param"] = "up";
+    }
+    ASSERT_TRUE(engine.animation().library().loadJson(gate));
+    eng::ObjectRef o = engine.createObject("Renamed");
+    auto& anim = o->addComponent<eng::Animator>("GateNumber1");
+    anim.setBool("go", true);
+    EXPECT_EQ(log.errorCount(), 0u);
+    anim.controllerName[10] = '2';
+    anim.setBool("go", true);
+    EXPECT_EQ(log.errorCount(), 1u) << "GateNumber2 has no 'go'";
+    anim.setBool("up", true);
+    EXPECT_TRUE(anim.getBool("up"));
+    engine.runFrame();
+    EXPECT_EQ(anim.currentState(), "Hold");
+    EXPECT_EQ(log.errorCount(), 1u);
 }
 
 }  // namespace

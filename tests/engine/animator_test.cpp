@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,50 @@ TEST_F(AnimatorTest, DisabledAnimatorFreezesAndFiresNothing) {
     EXPECT_EQ(fired[3].event, "Start");
 }
 
+// Animators are visited once per frame in attach order, only once switched on:
+// one switched on by an earlier animator's event steps in that same frame, one
+// switched on by a later animator's event or attached by an event waits for the
+// next frame, and switching one off and on again does not make it step twice.
+TEST_F(AnimatorTest, AnimatorsSwitchedOnOrAddedMidFrameStepOnceInAttachOrder) {
+    ASSERT_TRUE(library().loadJson(pulseController(true)));
+    auto pulser = [&](const std::string& name, bool active) {
+        eng::ObjectRef o = engine->createObject(name);
+        o->setActive(active);
+        o->addComponent<eng::Animator>("Pulse");
+        o->addComponent<EventProbe>().sink = &fired;
+        return o;
+    };
+    eng::ObjectRef d = pulser("D", false);
+    eng::ObjectRef a = pulser("A", true);
+    eng::ObjectRef b = pulser("B", false);
+    eng::ObjectRef c = pulser("C", true);
+    a->getComponent<EventProbe>()->action = [&](eng::SceneObject&) {
+        if (b->activeSelf()) return;
+        b->setActive(true);
+        pulser("E", true);
+    };
+    c->getComponent<EventProbe>()->action = [&](eng::SceneObject&) { d->setActive(true); };
+
+    engine->runFrame();
+    std::vector<std::string> order;
+    for (const Fired& f : fired) order.push_back(f.object + "." + f.event);
+    EXPECT_EQ(order, (std::vector<std::string>{"A.Start", "B.Start", "C.Start"}));
+    engine->runFrame();
+    order.clear();
+    for (const Fired& f : fired) order.push_back(f.object + "." + f.event);
+    EXPECT_EQ(order, (std::vector<std::string>{"A.Start", "B.Start", "C.Start", "D.Start", "E.Start"}));
+
+    auto* animC = c->getComponent<eng::Animator>();
+    for (int i = 0; i < 3; ++i) {
+        animC->setEnabled(false);
+        animC->setEnabled(true);
+    }
+    engine->runFrames(40);
+    EXPECT_DOUBLE_EQ(animC->normalizedTime(), a->getComponent<eng::Animator>()->normalizedTime());
+    EXPECT_DOUBLE_EQ(b->getComponent<eng::Animator>()->normalizedTime(), animC->normalizedTime());
+    EXPECT_EQ(engine->animation().animatorCount(), 5u);
+}
+
 struct RemovalCase {
     const char* label;
     std::function<void(eng::Engine&, eng::SceneObject&)> onStart;
@@ -310,6 +355,52 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         RemovalCase{"DeactivatesObject", [](eng::Engine&, eng::SceneObject& o) { o.setActive(false); }, true},
         RemovalCase{"UnloadsTheScene", [](eng::Engine& e, eng::SceneObject&) { e.loadSceneNow("Empty"); }, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A handler that drops the controller ends the frame's events at once; one that
+// renames it lets the frame's events run on, but neither frame poses with the old
+// controller (the arm stays where the first frame put it).
+struct ControllerChangeCase {
+    const char* label;
+    std::function<void(eng::Animator&)> change;
+    std::vector<std::string> events;  // fired in the long second frame
+};
+
+void PrintTo(const ControllerChangeCase& c, std::ostream* os) { *os << c.label; }
+
+class AnimatorControllerChange : public AnimatorTest, public ::testing::WithParamInterface<ControllerChangeCase> {};
+
+TEST_P(AnimatorControllerChange, HandlerChangingTheControllerStopsThePoseOfItsFrame) {
+    const ControllerChangeCase& c = GetParam();
+    ASSERT_TRUE(library().loadJson(json::parse(R"({
+        "name": "Mover",
+        "clips": [{"name": "Move", "length": 0.5, "loop": true,
+                   "events": [{"time": 0.1, "function": "Cut"}, {"time": 0.3, "function": "Late"}],
+                   "tracks": [{"path": "Arm", "type": "position",
+                               "keys": [{"time": 0.0, "value": [0, 0, 0]}, {"time": 0.5, "value": [1, 0, 0]}]}]}],
+        "states": [{"name": "Move", "clip": "Move"}]
+    })")));
+    eng::ObjectRef mover = engine->createObject("Mover");
+    eng::ObjectRef arm = engine->createObject("Arm", mover);
+    auto& anim = mover->addComponent<eng::Animator>("Mover");
+    auto& probe = mover->addComponent<EventProbe>();
+    probe.sink = &fired;
+    probe.action = [&](eng::SceneObject&) { c.change(anim); };
+
+    engine->runFrame(0.05);
+    ASSERT_FLOAT_EQ(arm->localPosition().x, 0.1f);
+    engine->runFrame(1.2);  // two pass ends inside the frame
+    std::vector<std::string> events;
+    for (const Fired& f : fired) events.push_back(f.event);
+    EXPECT_EQ(events, c.events);
+    EXPECT_FLOAT_EQ(arm->localPosition().x, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnimatorHandlers, AnimatorControllerChange,
+    ::testing::Values(ControllerChangeCase{"Drops", [](eng::Animator& a) { a.setController(nullptr); }, {"Cut"}},
+                      ControllerChangeCase{"Renames", [](eng::Animator& a) { a.controllerName = "Elsewhere"; },
+                                           {"Cut", "Late", "Cut", "Late", "Cut"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // --- tracks and copies ---------------------------------------------------------

@@ -13,36 +13,55 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine), library_(eng
 void AnimationSystem::update(double dt) {
     updating_ = true;
     // Animators attached by an event this frame start stepping next frame.
-    const size_t count = animators_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Animator* animator = animators_[i];
+    const uint64_t newest = newest_;
+    for (cursor_ = 0; cursor_ < listed_.size(); ++cursor_) {
+        const Entry entry = listed_[cursor_];
+        if (entry.id > newest) break;
+        Animator* animator = entry.animator;
         if (animator == nullptr || animator->removalPending() || !animator->isActiveAndEnabled()) continue;
         if (animator->object().removalPending()) continue;
         animator->step(dt);
     }
     updating_ = false;
-    std::erase(animators_, nullptr);
+    if (holes_) {
+        std::erase_if(listed_, [](const Entry& e) { return e.animator == nullptr; });
+        holes_ = false;
+    }
 }
 
-size_t AnimationSystem::animatorCount() const {
-    return static_cast<size_t>(
-        std::count_if(animators_.begin(), animators_.end(), [](const Animator* a) { return a != nullptr; }));
-}
+size_t AnimationSystem::animatorCount() const { return attached_; }
 
 void AnimationSystem::errorOnce(const std::string& key, std::string_view line) {
     if (!reported_.insert(key).second) return;
     engine_.log().error(line);
 }
 
-void AnimationSystem::add(Animator& animator) { animators_.push_back(&animator); }
+std::vector<AnimationSystem::Entry>::iterator AnimationSystem::find(uint64_t id) {
+    return std::lower_bound(listed_.begin(), listed_.end(), id, [](const Entry& e, uint64_t i) { return e.id < i; });
+}
+
+void AnimationSystem::add(Animator& animator) {
+    ++attached_;
+    newest_ = animator.id();
+}
+
+void AnimationSystem::enabled(Animator& animator) {
+    const auto it = find(animator.id());
+    if (it != listed_.end() && it->id == animator.id()) return;
+    const auto at = static_cast<size_t>(it - listed_.begin());
+    listed_.insert(it, Entry{animator.id(), &animator});
+    if (updating_ && at <= cursor_) ++cursor_;  // keep stepping from the same animator
+}
 
 void AnimationSystem::remove(Animator& animator) {
-    auto it = std::find(animators_.begin(), animators_.end(), &animator);
-    if (it == animators_.end()) return;
+    --attached_;
+    const auto it = find(animator.id());
+    if (it == listed_.end() || it->id != animator.id()) return;
     if (updating_) {
-        *it = nullptr;
+        it->animator = nullptr;
+        holes_ = true;
     } else {
-        animators_.erase(it);
+        listed_.erase(it);
     }
 }
 

@@ -8,6 +8,7 @@ namespace eng {
 
 void Animator::onAttach() { engine().animation().add(*this); }
 void Animator::onDetach() { engine().animation().remove(*this); }
+void Animator::onEnable() { engine().animation().enabled(*this); }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -15,6 +16,7 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
         controllerName.clear();
         resolvedName_.clear();
         state_ = -1;
+        ++entries_;  // a step whose event handler did this stops at once
         return;
     }
     controllerName = controller_->name;
@@ -35,6 +37,7 @@ bool Animator::resolveByName() {
     if (found == nullptr) {
         controller_.reset();
         state_ = -1;
+        ++entries_;  // as in setController
         engine().animation().errorOnce(
             "controller:" + controllerName,
             "animation: unknown animator controller '" + controllerName + "' on '" + object().name() + "'");
@@ -47,12 +50,6 @@ bool Animator::resolveByName() {
 const AnimatorController* Animator::peek() const {
     if (resolved()) return controller_.get();
     return engine().animation().library().get(controllerName).get();
-}
-
-size_t Animator::hintSlot(std::string_view name) {
-    // Game code names its parameters with literals, so the address tells call sites apart.
-    const auto address = reinterpret_cast<uintptr_t>(name.data());
-    return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 61);
 }
 
 int Animator::parameter(std::string_view name, AnimatorParameterType type) {
@@ -82,23 +79,7 @@ int Animator::findParameter(std::string_view name) {
     return index;
 }
 
-void Animator::setValue(int parameter, bool value) {
-    uint8_t& slot = values_[static_cast<size_t>(parameter)];
-    const uint8_t v = value ? 1 : 0;
-    if (slot == v) return;
-    slot = v;
-    ++valuesVersion_;
-}
-
-void Animator::setBool(std::string_view name, bool value) {
-    const int i = parameter(name, AnimatorParameterType::Bool);
-    if (i >= 0) setValue(i, value);
-}
-
-void Animator::setTrigger(std::string_view name) {
-    const int i = parameter(name, AnimatorParameterType::Trigger);
-    if (i >= 0) setValue(i, true);
-}
+void Animator::setTrigger(std::string_view name) { setByName(name, AnimatorParameterType::Trigger, true); }
 
 void Animator::resetTrigger(std::string_view name) {
     const int i = parameter(name, AnimatorParameterType::Trigger);

@@ -33,7 +33,8 @@ public:
     const AnimatorController* controller();
 
     // Unknown names, or a bool call on a trigger and back, log one error line.
-    void setBool(std::string_view name, bool value);
+    // Inline: units set their flags every frame.
+    void setBool(std::string_view name, bool value) { setByName(name, AnimatorParameterType::Bool, value); }
     bool getBool(std::string_view name) const;
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
@@ -57,24 +58,26 @@ public:
 protected:
     void onAttach() override;
     void onDetach() override;
+    void onEnable() override;
 
 private:
     bool resolved() const { return controller_ != nullptr && sameName(resolvedName_, controllerName); }
-    // Short names compared in place, eight and four bytes at a time: this runs
-    // several times per animator per frame.
+    // Short names compared in place with word loads, the last word overlapping the
+    // one before: this runs several times per animator per frame.
     static bool sameName(std::string_view a, std::string_view b) {
         const size_t n = a.size();
         if (n != b.size()) return false;
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            if (!sameBytes<uint64_t>(a.data() + i, b.data() + i)) return false;
+        const char* x = a.data();
+        const char* y = b.data();
+        if (n >= 8) {
+            for (size_t i = 0; i + 8 < n; i += 8) {
+                if (!sameBytes<uint64_t>(x + i, y + i)) return false;
+            }
+            return sameBytes<uint64_t>(x + n - 8, y + n - 8);
         }
-        if (i + 4 <= n) {
-            if (!sameBytes<uint32_t>(a.data() + i, b.data() + i)) return false;
-            i += 4;
-        }
-        for (; i < n; ++i) {
-            if (a[i] != b[i]) return false;
+        if (n >= 4) return sameBytes<uint32_t>(x, y) && sameBytes<uint32_t>(x + n - 4, y + n - 4);
+        for (size_t i = 0; i < n; ++i) {
+            if (x[i] != y[i]) return false;
         }
         return true;
     }
@@ -94,25 +97,63 @@ private:
     void reportBadParameter(std::string_view name, AnimatorParameterType type);
     // The index of a parameter name: remembered per hashed name address, and used
     // again while the name at that index matches.
-    static size_t hintSlot(std::string_view name);
+    static size_t hintSlot(std::string_view name) {
+        // Game code names its parameters with literals, so the address tells call sites apart.
+        const auto address = reinterpret_cast<uintptr_t>(name.data());
+        return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 61);
+    }
     // The controller's parameterIndex, remembered when found.
     int findParameter(std::string_view name);
-    void setValue(int parameter, bool value);
+    // A remembered index whose parameter still has this name and type is taken
+    // at once; anything else goes the long way through parameter().
+    void setByName(std::string_view name, AnimatorParameterType type, bool value) {
+        const int hint = nameHints_[hintSlot(name)];
+        if (hint >= 0 && resolved()) {
+            const std::vector<AnimatorParameter>& params = controller_->parameters;
+            const auto i = static_cast<size_t>(hint);
+            if (i < params.size() && params[i].type == type && sameName(params[i].name, name)) {
+                setValue(hint, value);
+                return;
+            }
+        }
+        const int i = parameter(name, type);
+        if (i >= 0) setValue(i, value);
+    }
+    void setValue(int parameter, bool value) {
+        uint8_t& slot = values_[static_cast<size_t>(parameter)];
+        const uint8_t v = value ? 1 : 0;
+        if (slot == v) return;
+        slot = v;
+        ++valuesVersion_;
+    }
     void enterState(int state);
     // The first transition that holds, given whether the pass has finished.
     void takeTransition(bool finished);
     bool passFinished() const;
-    // Each returns false once the animator must not go on this frame (removed,
-    // switched off, or moved to another state by an event handler).
-    bool advance(double dt, uint64_t entry);
-    bool fireEvents(double from, double to, bool includeFrom, uint64_t entry);
+    // How a stretch of clip time went: no event handler ran, some ran and the
+    // animator goes on, or it must not go on this frame (removed, switched off, or
+    // moved to another state by a handler, in which case it has posed already).
+    enum class Progress { Quiet, Called, Stopped };
+    Progress advance(double dt, uint64_t entry);
+    Progress fireEvents(const AnimationClip& clip, double from, double to, bool includeFrom, uint64_t entry);
+    // Calls the events from `first` up to time `to`; kept apart from the scan above,
+    // which usually finds nothing due.
+    [[gnu::noinline]] Progress callEvents(const AnimationClip& clip, const AnimationEventKey* first, double to,
+                                          uint64_t entry);
     void reportUnhandled(ObjectRef target, const AnimatorController& controller, const AnimationClip& clip,
                          const std::string& function);
-    bool stillRunning(const ComponentRef<Animator>& self, uint64_t entry) const;
+    // Poses the current state's tracks, checking first that the controller in use
+    // is still the one named (event handlers may have changed that).
     void applyTracks();
+    // The same once that is known.
+    void pose();
+    void poseActive(const AnimationClip& clip, double t);
+    void reportMissing(const AnimatorController& controller, const AnimationClip& clip, const SceneObject& owner,
+                       const std::string& path);
     // The object a track of the current clip poses: found by path once, and again
     // after the state, the controller or the tree (parents, names) changed.
     void checkTrackTargets();
+    void resetTrackTargets(uint64_t tree);
     SceneObject* trackTarget(SceneObject& self, const std::string& path, bool activeTrack, size_t index);
 
     std::shared_ptr<const AnimatorController> controller_;

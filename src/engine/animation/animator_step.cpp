@@ -46,21 +46,21 @@ bool Animator::passFinished() const {
 
 void Animator::step(double dt) {
     if (!resolve()) return;
-    const ComponentRef<Animator> self = refAs<Animator>();
-    // Event handlers may swap the controller or remove this animator: keep the
-    // data alive and look this animator up again after each call.
-    const std::shared_ptr<const AnimatorController> keep = controller_;
     // A check that took no transition holds while nothing it looks at has changed.
     const bool finished = passFinished();
     if (!quiet_.valid || quiet_.entry != entries_ || quiet_.values != valuesVersion_ || quiet_.finished != finished) {
         takeTransition(finished);
     }
-    if (!advance(std::max(dt, 0.0), entries_)) {
-        Animator* me = self.get();
-        if (runningFor(me)) me->applyTracks();  // an event moved it to another state
-        return;
+    switch (advance(std::max(dt, 0.0), entries_)) {
+        case Progress::Quiet:
+            pose();  // nothing ran since the resolve above
+            return;
+        case Progress::Called:
+            applyTracks();
+            return;
+        case Progress::Stopped:
+            return;
     }
-    applyTracks();
 }
 
 void Animator::takeTransition(bool finished) {
@@ -83,9 +83,12 @@ void Animator::takeTransition(bool finished) {
     quiet_ = QuietCheck{true, entries_, valuesVersion_, finished};
 }
 
-bool Animator::advance(double dt, uint64_t entry) {
+Animator::Progress Animator::advance(double dt, uint64_t entry) {
+    // Whatever replaces or drops controller_ also bumps entries_, which ends this
+    // loop before the clip is read again; callEvents keeps it alive until then.
     const AnimationClip& clip = controller_->clipOf(state_);
     double remaining = std::min(dt, clip.length * kMaxPassesPerStep);
+    Progress progress = Progress::Quiet;
     for (;;) {
         const bool includeFrom = !passStarted_;
         passStarted_ = true;
@@ -93,11 +96,14 @@ bool Animator::advance(double dt, uint64_t entry) {
         const double end = from + remaining;
         if (!clip.loop || end < clip.length) {
             passTime_ = std::min(end, clip.length);
-            return fireEvents(from, passTime_, includeFrom, entry);
+            const Progress last = fireEvents(clip, from, passTime_, includeFrom, entry);
+            return last == Progress::Quiet ? progress : last;
         }
         // The pass ends inside this frame: finish it, then start the next one.
         passTime_ = clip.length;
-        if (!fireEvents(from, clip.length, includeFrom, entry)) return false;
+        const Progress last = fireEvents(clip, from, clip.length, includeFrom, entry);
+        if (last == Progress::Stopped) return last;
+        if (last == Progress::Called) progress = last;
         remaining = end - clip.length;
         ++passIndex_;
         passTime_ = 0.0;
@@ -105,20 +111,33 @@ bool Animator::advance(double dt, uint64_t entry) {
     }
 }
 
-bool Animator::fireEvents(double from, double to, bool includeFrom, uint64_t entry) {
-    const AnimatorController& controller = *controller_;  // kept alive by step()
-    const AnimationClip& clip = controller.clipOf(state_);
-    if (clip.events.empty()) return true;
-    const ObjectRef target = objectRef();
-    const ComponentRef<Animator> self = refAs<Animator>();
+Animator::Progress Animator::fireEvents(const AnimationClip& clip, double from, double to, bool includeFrom,
+                                        uint64_t entry) {
+    // Events are sorted: past the first one in range, every later one is past `from` too.
     for (const AnimationEventKey& e : clip.events) {
         if (e.time < from || (e.time == from && !includeFrom)) continue;
-        if (e.time > to) break;
-        if (!dispatchEvent(target, e.function)) reportUnhandled(target, controller, clip, e.function);
-        const Animator* me = self.get();
-        if (!runningFor(me) || me->entries_ != entry) return false;
+        return e.time > to ? Progress::Quiet : callEvents(clip, &e, to, entry);
     }
-    return true;
+    return Progress::Quiet;
+}
+
+Animator::Progress Animator::callEvents(const AnimationClip& clip, const AnimationEventKey* first, double to,
+                                        uint64_t entry) {
+    // Event handlers may swap the controller or remove this animator: keep the
+    // data alive and look this animator up again after each call.
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    const ObjectRef target = objectRef();
+    const ComponentRef<Animator> self = refAs<Animator>();
+    for (const AnimationEventKey* e = first; e != clip.events.data() + clip.events.size() && e->time <= to; ++e) {
+        if (!dispatchEvent(target, e->function)) reportUnhandled(target, *keep, clip, e->function);
+        Animator* me = self.get();
+        if (!runningFor(me)) return Progress::Stopped;
+        if (me->entries_ != entry) {
+            me->applyTracks();  // an event moved it to another state
+            return Progress::Stopped;
+        }
+    }
+    return Progress::Called;
 }
 
 void Animator::reportUnhandled(ObjectRef target, const AnimatorController& controller, const AnimationClip& clip,
@@ -132,7 +151,12 @@ void Animator::reportUnhandled(ObjectRef target, const AnimatorController& contr
 
 void Animator::checkTrackTargets() {
     const uint64_t tree = engine().hierarchyVersion();
-    if (targets_.controller == controller_.get() && targets_.state == state_ && targets_.tree == tree) return;
+    if (targets_.controller != controller_.get() || targets_.state != state_ || targets_.tree != tree) {
+        resetTrackTargets(tree);
+    }
+}
+
+void Animator::resetTrackTargets(uint64_t tree) {
     const AnimationClip& clip = controller_->clipOf(state_);
     targets_.controller = controller_.get();
     targets_.state = state_;
@@ -151,46 +175,55 @@ SceneObject* Animator::trackTarget(SceneObject& self, const std::string& path, b
     return slots[index].get();
 }
 
+void Animator::reportMissing(const AnimatorController& controller, const AnimationClip& clip,
+                              const SceneObject& owner, const std::string& path) {
+    engine().animation().errorOnce("path:" + controller.name + "/" + clip.name + "/" + path,
+                                   "animation: clip '" + clip.name + "' of controller '" + controller.name + "' names '" +
+                                       path + "', which '" + owner.name() + "' does not have");
+}
+
 void Animator::applyTracks() {
-    if (!resolved() || state_ < 0) return;
-    const AnimatorController& controller = *controller_;
-    const AnimationClip& clip = controller.clipOf(state_);
-    // Showing or hiding objects runs their callbacks, which may swap the controller:
-    // only then does it need holding on to.
-    const std::shared_ptr<const AnimatorController> keep = clip.activeTracks.empty() ? nullptr : controller_;
+    if (resolved() && state_ >= 0) pose();
+}
+
+void Animator::pose() {
+    const AnimationClip& clip = controller_->clipOf(state_);
     const double t = passTime_;
-    Engine& eng = engine();
-    SceneObject& self = object();
-    auto missing = [&](const SceneObject& owner, const std::string& path) {
-        eng.animation().errorOnce("path:" + controller.name + "/" + clip.name + "/" + path,
-                                  "animation: clip '" + clip.name + "' of controller '" + controller.name +
-                                      "' names '" + path + "', which '" + owner.name() + "' does not have");
-    };
-    // Moving objects runs no callbacks, so the tree stays as it is through this loop.
-    checkTrackTargets();
-    for (size_t i = 0; i < clip.positionTracks.size(); ++i) {
-        const PositionTrack& track = clip.positionTracks[i];
-        SceneObject* target = track.path.empty() ? &self : targets_.position[i].get();
-        if (target == nullptr) {
-            targets_.position[i] = self.findChild(track.path);  // a miss is looked up again next time
-            target = targets_.position[i].get();
-        }
-        if (target != nullptr) {
-            target->setLocalPosition(track.sample(t));
-        } else {
-            missing(self, track.path);
+    if (!clip.positionTracks.empty()) {
+        // Moving objects runs no callbacks, so the tree stays as it is through this loop.
+        checkTrackTargets();
+        SceneObject& self = object();
+        for (size_t i = 0; i < clip.positionTracks.size(); ++i) {
+            const PositionTrack& track = clip.positionTracks[i];
+            SceneObject* target = track.path.empty() ? &self : targets_.position[i].get();
+            if (target == nullptr) {
+                targets_.position[i] = self.findChild(track.path);  // a miss is looked up again next time
+                target = targets_.position[i].get();
+            }
+            if (target != nullptr) {
+                target->setLocalPosition(track.sample(t));
+            } else {
+                reportMissing(*controller_, clip, self, track.path);
+            }
         }
     }
-    // Showing or hiding objects runs their callbacks, which may remove this one.
+    if (!clip.activeTracks.empty()) poseActive(clip, t);
+}
+
+void Animator::poseActive(const AnimationClip& clip, double t) {
+    // Showing or hiding objects runs their callbacks, which may swap the controller
+    // or remove this animator: keep the data alive and look this one up again.
+    const std::shared_ptr<const AnimatorController> keep = controller_;
     const ComponentRef<Animator> me = refAs<Animator>();
-    const ObjectRef selfRef = self.ref();
+    const ObjectRef selfRef = objectRef();
     for (size_t i = 0; i < clip.activeTracks.size(); ++i) {
         const ActiveTrack& track = clip.activeTracks[i];
         SceneObject* owner = selfRef.get();
-        if (owner == nullptr || !runningFor(me.get())) return;
-        SceneObject* target = me.get()->trackTarget(*owner, track.path, true, i);
+        Animator* animator = me.get();
+        if (owner == nullptr || !runningFor(animator)) return;
+        SceneObject* target = animator->trackTarget(*owner, track.path, true, i);
         if (target == nullptr) {
-            missing(*owner, track.path);
+            animator->reportMissing(*keep, clip, *owner, track.path);
             continue;
         }
         const bool show = track.sample(t);

@@ -42,6 +42,15 @@ private:
     const std::vector<std::pair<uint64_t, uint64_t>>& components_;
 };
 
+// Objects and components in a tree, so the maps of a copy are sized once.
+void countTree(const SceneObject& object, size_t& objects, size_t& components) {
+    ++objects;
+    components += object.components().size();
+    for (const ObjectRef& kid : object.children()) {
+        if (const SceneObject* k = kid.get()) countTree(*k, objects, components);
+    }
+}
+
 }  // namespace
 
 ObjectRef Engine::cloneTree(SceneObject& source, ObjectRef parent,
@@ -67,13 +76,16 @@ ObjectRef Engine::cloneTree(SceneObject& source, ObjectRef parent,
         rootsAdd(copy.ref());
     }
     objectMap.emplace_back(source.id(), id);
+    copy.components_.reserve(source.components_.size());
     for (const auto& component : source.components_) {
         if (component->removalPending_) continue;
         Component& c = attachComponent(copy, component->clone());
         componentMap.emplace_back(component->id_, c.id_);
     }
-    const std::vector<ObjectRef> kids = source.children_;
-    for (const ObjectRef& kid : kids) {
+    // Nothing here runs game code that could change the source tree: the copy is a
+    // template until spawn() wakes it, so its children can be walked in place.
+    copy.children_.reserve(source.children_.size());
+    for (const ObjectRef& kid : source.children_) {
         if (SceneObject* k = kid.get()) cloneTree(*k, copy.ref(), objectMap, componentMap);
     }
     return copy.ref();
@@ -85,8 +97,13 @@ ObjectRef Engine::spawn(ObjectRef sourceRef, ObjectRef parent) {
         log_.error("spawn: the source object no longer exists");
         return {};
     }
+    size_t objects = 0;
+    size_t components = 0;
+    countTree(*source, objects, components);
     std::vector<std::pair<ObjectId, ObjectId>> objectMap;
     std::vector<std::pair<uint64_t, uint64_t>> componentMap;
+    objectMap.reserve(objects);
+    componentMap.reserve(components);
     ObjectRef rootRef = cloneTree(*source, {}, objectMap, componentMap);
     SceneObject& root = *rootRef.get();
     root.name_ += "(Clone)";
