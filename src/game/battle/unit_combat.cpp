@@ -87,8 +87,8 @@ void PlayerController::armWeapons() {
 // True when the unit died this frame. A boss on a boss level first goes through a
 // finishing phase: it is held at a quarter of its health for 5 s, then dies.
 bool PlayerController::checkDeath(GameManager& gm) {
-    const int level = gm.prefs().getInt("level", 0);
-    if (isBoss && gm.isBossLevel(level)) {
+    // Only a boss asks which level this is.
+    if (isBoss && gm.isBossLevel(gm.prefs().getInt("level", 0))) {
         if (currentHp <= 0.0f) {
             isFinish = true;
             currentHp = MaxHP * 0.25f;
