@@ -151,6 +151,8 @@ void SceneObject::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotati
 void SceneObject::markTransformDirty() {
     if (worldDirty_) return;  // its descendants are dirty already
     worldDirty_ = true;
+    if (!childCacheValid_) return;  // no child has refreshed since the last walk
+    childCacheValid_ = false;
     for (const ObjectRef& kid : children_) {
         if (SceneObject* c = kid.get()) c->markTransformDirty();
     }
@@ -166,6 +168,7 @@ void SceneObject::refreshWorld() const {
     local[3] = glm::vec4(localPosition_, 1.0f);
     if (const SceneObject* p = parent_.get()) {
         p->refreshWorld();
+        p->childCacheValid_ = true;
         world_ = p->world_ * local;
         worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
         worldScale_ = p->worldScale_ * localScale_;

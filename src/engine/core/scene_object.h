@@ -161,6 +161,10 @@ private:
     glm::vec3 localScale_{1.0f};
     std::vector<std::unique_ptr<Component>> components_;
     mutable bool worldDirty_ = true;
+    // Set when a child computes its world cache from this one, cleared when this one
+    // marks its children dirty: while it is false every child is dirty already, so
+    // the walk stops here (a unit's model and bars are mostly never read).
+    mutable bool childCacheValid_ = false;
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
