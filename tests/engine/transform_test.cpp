@@ -243,6 +243,32 @@ TEST_F(TransformTest, AMoveReachesEveryDescendantReadSinceTheLastMove) {
     }
 }
 
+// A child read under one parent, moved to another and read there, follows the new
+// parent's moves, and the old one's again once it is back.
+TEST_F(TransformTest, AMovedChildFollowsItsNewParent) {
+    eng::ObjectRef a = engine.createObject("a");
+    eng::ObjectRef b = engine.createObject("b");
+    b->setLocalPosition({10, 0, 0});
+    eng::ObjectRef c = engine.createObject("c", a);
+    c->setLocalPosition({1, 0, 0});
+    EXPECT_EQ(c->position(), glm::vec3(1, 0, 0));
+    (void)c->localToWorld();
+
+    c->setParent(b, false);
+    EXPECT_EQ(c->position(), glm::vec3(11, 0, 0));
+    (void)c->localToWorld();
+    b->setLocalPosition({20, 0, 0});
+    EXPECT_EQ(c->position(), glm::vec3(21, 0, 0));
+    EXPECT_EQ(glm::vec3(c->localToWorld()[3]), glm::vec3(21, 0, 0));
+
+    c->setParent(a, false);
+    (void)c->localToWorld();
+    a->setLocalPosition({0, 5, 0});
+    EXPECT_EQ(glm::vec3(c->localToWorld()[3]), glm::vec3(1, 5, 0));
+    b->setLocalPosition({30, 0, 0});  // the old parent's move leaves it where it is
+    EXPECT_EQ(glm::vec3(c->localToWorld()[3]), glm::vec3(1, 5, 0));
+}
+
 TEST_F(TransformTest, ParentingCannotMakeACycle) {
     eng::ObjectRef a = engine.createObject("a");
     eng::ObjectRef b = engine.createObject("b", a);
