@@ -190,6 +190,85 @@ TEST_F(TransformTest, PositionReadBeforeTheRefreshMatchesTheRefreshedMatrix) {
     }
 }
 
+// A move stops marking at a child none of whose world values were worked out since
+// the last move. Whatever was read before, at whatever depth, every node must show
+// the move: compared with a twin tree given the same move and read only after it.
+TEST_F(TransformTest, AMoveReachesEveryDescendantReadSinceTheLastMove) {
+    struct Tree {
+        std::vector<eng::ObjectRef> nodes;  // unit, bar, fill, model, hand, weapon
+    };
+    auto build = [&](const char* name) {
+        Tree t;
+        eng::ObjectRef unit = engine.createObject(name);
+        eng::ObjectRef bar = engine.createObject("bar", unit);
+        eng::ObjectRef fill = engine.createObject("fill", bar);
+        eng::ObjectRef model = engine.createObject("model", unit);
+        eng::ObjectRef hand = engine.createObject("hand", model);
+        eng::ObjectRef weapon = engine.createObject("weapon", hand);
+        t.nodes = {unit, bar, fill, model, hand, weapon};
+        for (size_t k = 1; k < t.nodes.size(); ++k) {
+            t.nodes[k]->setLocalPosition({0.1f * float(k), 0.5f, -0.2f * float(k)});
+            t.nodes[k]->setLocalEulerAngles({0, 15.0f * float(k), 0});
+        }
+        return t;
+    };
+    struct Step {
+        const char* what;
+        std::vector<size_t> read;  // nodes read before the move
+        size_t moved;
+        glm::vec3 to;
+    };
+    const Step steps[] = {
+        {"weapon read, unit moved", {5}, 0, {1, 0, 2}},
+        {"nothing read, unit moved", {}, 0, {2, 0, 2}},
+        {"fill read, model moved", {2}, 3, {0, 1, 0}},
+        {"hand and fill read, unit moved", {4, 2}, 0, {-1, 0, 3}},
+        {"unit only read, hand moved", {0}, 4, {0.3f, 0, 0.3f}},
+        {"all read, unit moved", {0, 1, 2, 3, 4, 5}, 0, {4, 0, -1}},
+        {"weapon read, model moved", {5}, 3, {0, -1, 1}},
+    };
+    for (const Step& step : steps) {
+        Tree tree = build("unit");
+        for (size_t k : step.read) (void)tree.nodes[k]->position();
+        for (size_t k : step.read) (void)tree.nodes[k]->localToWorld();
+        tree.nodes[step.moved]->setLocalPosition(step.to);
+        tree.nodes[step.moved]->setLocalEulerAngles(step.to * 10.0f);
+        Tree twin = build("twin");
+        twin.nodes[step.moved]->setLocalPosition(step.to);
+        twin.nodes[step.moved]->setLocalEulerAngles(step.to * 10.0f);
+        for (size_t k = 0; k < tree.nodes.size(); ++k) {
+            EXPECT_EQ(tree.nodes[k]->localToWorld(), twin.nodes[k]->localToWorld()) << step.what << ", node " << k;
+            EXPECT_EQ(tree.nodes[k]->rotation(), twin.nodes[k]->rotation()) << step.what << ", node " << k;
+        }
+    }
+}
+
+// A child read under one parent, moved to another and read there, follows the new
+// parent's moves, and the old one's again once it is back.
+TEST_F(TransformTest, AMovedChildFollowsItsNewParent) {
+    eng::ObjectRef a = engine.createObject("a");
+    eng::ObjectRef b = engine.createObject("b");
+    b->setLocalPosition({10, 0, 0});
+    eng::ObjectRef c = engine.createObject("c", a);
+    c->setLocalPosition({1, 0, 0});
+    EXPECT_EQ(c->position(), glm::vec3(1, 0, 0));
+    (void)c->localToWorld();
+
+    c->setParent(b, false);
+    EXPECT_EQ(c->position(), glm::vec3(11, 0, 0));
+    (void)c->localToWorld();
+    b->setLocalPosition({20, 0, 0});
+    EXPECT_EQ(c->position(), glm::vec3(21, 0, 0));
+    EXPECT_EQ(glm::vec3(c->localToWorld()[3]), glm::vec3(21, 0, 0));
+
+    c->setParent(a, false);
+    (void)c->localToWorld();
+    a->setLocalPosition({0, 5, 0});
+    EXPECT_EQ(glm::vec3(c->localToWorld()[3]), glm::vec3(1, 5, 0));
+    b->setLocalPosition({30, 0, 0});  // the old parent's move leaves it where it is
+    EXPECT_EQ(glm::vec3(c->localToWorld()[3]), glm::vec3(1, 5, 0));
+}
+
 TEST_F(TransformTest, ParentingCannotMakeACycle) {
     eng::ObjectRef a = engine.createObject("a");
     eng::ObjectRef b = engine.createObject("b", a);

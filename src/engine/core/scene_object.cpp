@@ -151,9 +151,14 @@ void SceneObject::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotati
 void SceneObject::markTransformDirty() {
     if (worldDirty_) return;  // its descendants are dirty already
     worldDirty_ = true;
-    for (const ObjectRef& kid : children_) {
-        if (SceneObject* c = kid.get()) c->markTransformDirty();
+    // Only the children listed as recomputed since the last mark can be valid.
+    for (const ObjectRef& kid : freshChildren_) {
+        if (SceneObject* c = kid.get()) {
+            if (c->listedUnder_ == id_) c->listedUnder_ = ObjectId();
+            c->markTransformDirty();
+        }
     }
+    freshChildren_.clear();
 }
 
 void SceneObject::refreshWorld() const {
@@ -166,6 +171,10 @@ void SceneObject::refreshWorld() const {
     local[3] = glm::vec4(localPosition_, 1.0f);
     if (const SceneObject* p = parent_.get()) {
         p->refreshWorld();
+        if (listedUnder_ != p->id_) {
+            p->freshChildren_.push_back(ref());
+            listedUnder_ = p->id_;
+        }
         world_ = p->world_ * local;
         worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
         worldScale_ = p->worldScale_ * localScale_;

@@ -161,6 +161,13 @@ private:
     glm::vec3 localScale_{1.0f};
     std::vector<std::unique_ptr<Component>> components_;
     mutable bool worldDirty_ = true;
+    // The children that worked out their world values from this object's since it was
+    // last marked: every valid child is among them, so a mark walks these only (a
+    // unit's model, bars and effects are mostly never read). listedUnder_ is the
+    // parent whose list holds this object, so it is listed once; a list may also hold
+    // a child that has since moved elsewhere, which a mark then merely sets dirty.
+    mutable std::vector<ObjectRef> freshChildren_;
+    mutable ObjectId listedUnder_;
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};

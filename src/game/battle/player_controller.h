@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "game/core/game_types.h"
@@ -120,13 +122,24 @@ private:
     GameManager* gameManager() const;
     void wakeBody();
 
+    // The closest living unit as the search saw it: its position and controller, the
+    // searcher's own position and the distance between the two.
+    struct Foe {
+        eng::ObjectRef ref;
+        const PlayerController* controller = nullptr;
+        glm::vec3 own{0.0f};
+        glm::vec3 position{0.0f};
+        float distance = 0.0f;
+    };
+    Foe closestFoe(const std::vector<eng::ObjectRef>& enemies) const;
+
     // Fight steps (battle/unit_combat.cpp).
     bool sidesWithEnemies() const { return isEnemy || isBoxCoin; }
     void armWeapons();
     bool checkDeath(GameManager& gm);
     bool updateFreeze(GameManager& gm);
     void shootingPulse(const char* flag);
-    void meleeApproach();
+    void meleeApproach(const Foe& foe);
     void turnBarUpright() const;
     void die(GameManager& gm);
     void meleeHit(eng::Collider& other);

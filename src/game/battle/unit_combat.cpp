@@ -22,9 +22,10 @@ void show(const eng::ObjectRef& ref, bool active) {
 }
 
 // Units stand upright on the ground: they turn about the vertical axis only, so a
-// target standing higher (a coin box, a boss) does not tip them over.
-void faceTowards(eng::SceneObject& self, const glm::vec3& target) {
-    self.lookAt({target.x, self.position().y, target.z});
+// target standing higher (a coin box, a boss) does not tip them over. `own` is the
+// unit's position as it stands.
+void faceTowards(eng::SceneObject& self, const glm::vec3& own, const glm::vec3& target) {
+    self.lookAt({target.x, own.y, target.z});
 }
 
 }  // namespace
@@ -61,15 +62,18 @@ void PlayerController::update() {
                 sprite->fillAmount = healthFraction(currentHp, MaxHP);
         }
     }
-    nearPlayer = GetClosestEnemy(enemySide ? gm->listAllPlayer : gm->listAllEnemy);
+    // Nothing below moves a unit before the turn, so the positions, distance and
+    // controller the search found are the ones the approach works from.
+    const Foe foe = closestFoe(enemySide ? gm->listAllPlayer : gm->listAllEnemy);
+    nearPlayer = foe.ref;
     if (!nearPlayer) return;
 
     if (typePlayer == TYPE_PLAYER::ATK_FAR || typePlayer == TYPE_PLAYER::ATK_PHEP) {
         shootingPulse(typePlayer == TYPE_PLAYER::ATK_FAR ? "isArcher" : "isPhepATK");
-        faceTowards(object(), nearPlayer->position());
+        faceTowards(object(), foe.own, foe.position);
         turnBarUpright();
     } else if (!isBoxCoin) {
-        meleeApproach();
+        meleeApproach(foe);
     }
 }
 
@@ -87,8 +91,8 @@ void PlayerController::armWeapons() {
 // True when the unit died this frame. A boss on a boss level first goes through a
 // finishing phase: it is held at a quarter of its health for 5 s, then dies.
 bool PlayerController::checkDeath(GameManager& gm) {
-    const int level = gm.prefs().getInt("level", 0);
-    if (isBoss && gm.isBossLevel(level)) {
+    // Only a boss asks which level this is.
+    if (isBoss && gm.isBossLevel(gm.prefs().getInt("level", 0))) {
         if (currentHp <= 0.0f) {
             isFinish = true;
             currentHp = MaxHP * 0.25f;
@@ -160,20 +164,19 @@ void PlayerController::shootingPulse(const char* flag) {
     if (shot && !isEnemy) playSound(engine(), &SoundManager::FarAttackAudioBtn);
 }
 
-void PlayerController::meleeApproach() {
-    const glm::vec3 own = object().position();
-    const glm::vec3 target = nearPlayer->position();
-    const auto* other = nearPlayer->getComponent<PlayerController>();
-    const float stop = meleeStopDistance(isBoss, other != nullptr && other->isBoss);
+void PlayerController::meleeApproach(const Foe& foe) {
+    const glm::vec3& own = foe.own;
+    const glm::vec3& target = foe.position;
+    const float stop = meleeStopDistance(isBoss, foe.controller->isBoss);
     eng::Animator* anim = animator.get();
     const bool hero = !isEnemy;
-    if (glm::distance(own, target) > stop) {
+    if (foe.distance > stop) {
         if (hero) playSound(engine(), &SoundManager::RunnerAudioBtn);
         if (anim != nullptr) {
             anim->setBool("isRun", true);
             anim->setBool("isAttack", false);
         }
-        faceTowards(object(), target);
+        faceTowards(object(), own, target);
         // 60 % of the remaining gap per second, slowing on the way in. Our bodies have
         // no gravity, so the walk keeps the unit's height rather than climbing toward
         // a target whose pivot stands higher (coin boxes stand at 1.24).
@@ -183,7 +186,7 @@ void PlayerController::meleeApproach() {
     } else {
         // Face the target while swinging too: a unit whose foe fell and whose next foe
         // already stands in reach at its side would otherwise swing at the air.
-        faceTowards(object(), target);
+        faceTowards(object(), own, target);
         if (hero) {
             playSounds(engine(), &SoundManager::StopRunnerAudioBtn, &SoundManager::NearAttackAudioBtn);
         }
@@ -223,20 +226,27 @@ void PlayerController::die(GameManager& gm) {
 }
 
 eng::ObjectRef PlayerController::GetClosestEnemy(const std::vector<eng::ObjectRef>& enemies) const {
-    eng::ObjectRef best;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    const glm::vec3 own = object().position();
+    return closestFoe(enemies).ref;
+}
+
+PlayerController::Foe PlayerController::closestFoe(const std::vector<eng::ObjectRef>& enemies) const {
+    Foe best;
+    best.own = object().position();
+    best.distance = std::numeric_limits<float>::infinity();
     for (const eng::ObjectRef& candidate : enemies) {
         eng::SceneObject* o = candidate.get();
         if (o == nullptr) continue;
         // Only a candidate closer than the best so far can win, so only then is it asked
         // whether it is a living unit.
-        const float d = glm::distance(own, o->position());
-        if (!(d < bestDistance)) continue;
+        const glm::vec3 position = o->position();
+        const float d = glm::distance(best.own, position);
+        if (!(d < best.distance)) continue;
         const auto* pc = o->getComponent<PlayerController>();
         if (pc == nullptr || pc->isDie) continue;
-        bestDistance = d;
-        best = candidate;
+        best.ref = candidate;
+        best.position = position;
+        best.distance = d;
+        best.controller = pc;
     }
     return best;
 }
