@@ -28,14 +28,12 @@ PhysicsWorld::Callback PhysicsWorld::callbackFor(Phase phase, bool trigger) {
     return trigger ? &Component::onTriggerExit : &Component::onContactExit;
 }
 
-void PhysicsWorld::deliver(const Delivery& delivery) {
-    const Event& event = delivery.event;
-    const EventRefs& refs = delivery.refs;  // made by the first removal, if any
+void PhysicsWorld::deliver(const Event& event) {
     const Pair& pair = event.pair;
     // While no volume has been removed since the events were made, the pair's
-    // volumes are exactly what its refs would resolve to.
-    Collider* a = volumesIntact() ? pair.colliderA : resolveCollider(refs.a);
-    Collider* b = volumesIntact() ? pair.colliderB : resolveCollider(refs.b);
+    // volumes are exactly what its refs resolve to.
+    Collider* a = volumesIntact() ? pair.colliderA : resolveCollider(event.refA);
+    Collider* b = volumesIntact() ? pair.colliderB : resolveCollider(event.refB);
     if (a == nullptr || b == nullptr) return;
     if (event.phase != Phase::Exit) {
         // An earlier callback of this step may have switched one of them off:
@@ -48,9 +46,9 @@ void PhysicsWorld::deliver(const Delivery& delivery) {
         current->announced = true;
     }
     const Callback callback = callbackFor(event.phase, pair.trigger);
-    deliverSide(*a, refs.b, b, callback);
-    const Collider* selfB = volumesIntact() ? b : resolveCollider(refs.b);
-    if (selfB != nullptr) deliverSide(*selfB, refs.a, a, callback);
+    deliverSide(*a, event.refB, b, callback);
+    const Collider* selfB = volumesIntact() ? b : resolveCollider(event.refB);
+    if (selfB != nullptr) deliverSide(*selfB, event.refA, a, callback);
 }
 
 void PhysicsWorld::deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase, bool trigger) {
@@ -105,13 +103,11 @@ void PhysicsWorld::endPairsOfRemoved(Collider& removed) {
     std::erase_if(pairs_, [&](const Pair& p) { return p.a == order || p.b == order; });
     if (deliveringStep_) {
         // Exits this step decided on but has not delivered yet.
-        // Their refs were made before this removal began.
         for (size_t i = eventCursor_ + 1; i < events_.size(); ++i) {
-            const Event& e = events_[i];
+            Event& e = events_[i];
             if (e.phase != Phase::Exit || (e.pair.a != order && e.pair.b != order)) continue;
-            EventRefs& refs = eventRefs_[i];
-            exits.emplace_back(e.pair.a == order ? refs.b : refs.a, e.pair.trigger);
-            refs.a.reset();  // delivered here instead
+            exits.emplace_back(e.pair.a == order ? e.refB : e.refA, e.pair.trigger);
+            e.refA.reset();  // delivered here instead
         }
     }
     const ComponentRefBase self = removed.ownRef();

@@ -25,7 +25,6 @@ void PhysicsWorld::addCollider(Collider& collider) {
 void PhysicsWorld::removeCollider(Collider& collider) {
     if (collider.order_ == 0) return;
     assert(collider.slot_ < colliders_.size() && colliders_[collider.slot_] == &collider);
-    makeEventRefs();
     ++removals_;
     colliders_[collider.slot_] = nullptr;
     collidersDirty_ = true;
@@ -99,35 +98,13 @@ void PhysicsWorld::step(double dt) {
     const uint64_t outerRemovals = eventsRemovals_;  // a step run from a callback must not vouch for the outer one
     eventsRemovals_ = removals_;
     deliveringStep_ = true;
-    Delivery* const outerDelivery = delivering_;
     for (eventCursor_ = 0; eventCursor_ < events_.size(); ++eventCursor_) {
-        Delivery delivery{events_[eventCursor_], {}, false, outerDelivery};
-        if (!eventRefs_.empty()) {
-            delivery.refs = eventRefs_[eventCursor_];
-            delivery.refsMade = true;
-        }
-        delivering_ = &delivery;
-        deliver(delivery);
+        const Event event = events_[eventCursor_];
+        deliver(event);
     }
-    delivering_ = outerDelivery;
     deliveringStep_ = false;
     eventsRemovals_ = outerRemovals;
     events_.clear();
-    eventRefs_.clear();
-}
-
-void PhysicsWorld::makeEventRefs() {
-    // Nothing has been removed since these events were made (refs are made at the
-    // first removal), so every volume they name is still registered.
-    for (Delivery* d = delivering_; d != nullptr && !d->refsMade; d = d->outer) {
-        d->refs = {d->event.pair.colliderA->ownRef(), d->event.pair.colliderB->ownRef()};
-        d->refsMade = true;
-    }
-    if (!deliveringStep_ || !eventRefs_.empty()) return;
-    eventRefs_.resize(events_.size());
-    for (size_t i = eventCursor_ + 1; i < events_.size(); ++i) {
-        eventRefs_[i] = {events_[i].pair.colliderA->ownRef(), events_[i].pair.colliderB->ownRef()};
-    }
 }
 
 void PhysicsWorld::compactColliders() {
@@ -223,13 +200,12 @@ void PhysicsWorld::findPairs() {
 }
 
 void PhysicsWorld::pushEvent(const Pair& pair, Phase phase) {
-    events_.push_back(Event{pair, phase});
+    events_.push_back(Event{pair, pair.colliderA->ownRef(), pair.colliderB->ownRef(), phase});
 }
 
 void PhysicsWorld::diffPairs() {
     // Merge the old and new sorted pair lists into one event list in key order.
     events_.clear();
-    eventRefs_.clear();
     auto less = [](const Pair& p, const Pair& q) { return pairLess(p.a, p.b, q.a, q.b); };
     size_t i = 0;
     size_t j = 0;

@@ -99,20 +99,9 @@ private:
     };
     struct Event {
         Pair pair;  // its collider pointers are trusted only while volumesIntact()
+        ComponentRefBase refA;
+        ComponentRefBase refB;
         Phase phase;
-    };
-    // Refs to an event's volumes, made only once a volume is removed while the step
-    // delivers: until then the pair's pointers are exact.
-    struct EventRefs {
-        ComponentRefBase a;
-        ComponentRefBase b;
-    };
-    // The event being delivered, one per step in progress (a callback may run a step).
-    struct Delivery {
-        Event event;
-        EventRefs refs;
-        bool refsMade = false;
-        Delivery* outer = nullptr;
     };
     struct BodyEntry {
         ObjectId owner;
@@ -137,9 +126,7 @@ private:
     Pair* findPair(uint64_t a, uint64_t b);
 
     // Delivery (physics_events.cpp).
-    void deliver(const Delivery& delivery);
-    // Called before a volume is removed: every event still to be delivered gets its refs.
-    void makeEventRefs();
+    void deliver(const Event& event);
     void endPairsOfRemoved(Collider& removed);
     using Callback = void (Component::*)(Collider&);
     static Callback callbackFor(Phase phase, bool trigger);
@@ -166,8 +153,6 @@ private:
     std::vector<Pair> carried_;  // this step's pairs of two settled volumes, sorted
     std::vector<Pair> fresh_;    // this step's pairs tested anew
     std::vector<Event> events_;
-    std::vector<EventRefs> eventRefs_;  // empty, or one per event once made
-    Delivery* delivering_ = nullptr;
     bool deliveringStep_ = false;
     size_t eventCursor_ = 0;  // the step's event being delivered
     // Volumes removed so far, and that count when this step's events were made: while
