@@ -59,7 +59,7 @@ int Animator::parameter(std::string_view name, AnimatorParameterType type) {
     // equal to that one has the same first match.
     const int hint = nameHints_[hintSlot(name)];
     const bool hit =
-        hint >= 0 && static_cast<size_t>(hint) < params.size() && sameName(params[static_cast<size_t>(hint)].name, name);
+        hint >= 0 && static_cast<size_t>(hint) < params.size() && sameText(params[static_cast<size_t>(hint)].name, name);
     const int index = hit ? hint : findParameter(name);
     if (index >= 0 && params[static_cast<size_t>(index)].type == type) return index;
     reportBadParameter(name, type);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/core/component.h"
+#include "engine/core/same_text.h"
 
 namespace eng {
 
@@ -61,34 +61,7 @@ protected:
     void onEnable() override;
 
 private:
-    bool resolved() const { return controller_ != nullptr && sameName(resolvedName_, controllerName); }
-    // Short names compared in place with word loads, the last word overlapping the
-    // one before: this runs several times per animator per frame.
-    static bool sameName(std::string_view a, std::string_view b) {
-        const size_t n = a.size();
-        if (n != b.size()) return false;
-        const char* x = a.data();
-        const char* y = b.data();
-        if (n >= 8) {
-            for (size_t i = 0; i + 8 < n; i += 8) {
-                if (!sameBytes<uint64_t>(x + i, y + i)) return false;
-            }
-            return sameBytes<uint64_t>(x + n - 8, y + n - 8);
-        }
-        if (n >= 4) return sameBytes<uint32_t>(x, y) && sameBytes<uint32_t>(x + n - 4, y + n - 4);
-        for (size_t i = 0; i < n; ++i) {
-            if (x[i] != y[i]) return false;
-        }
-        return true;
-    }
-    template <typename Word>
-    static bool sameBytes(const char* a, const char* b) {
-        Word x;
-        Word y;
-        std::memcpy(&x, a, sizeof(Word));
-        std::memcpy(&y, b, sizeof(Word));
-        return x == y;
-    }
+    bool resolved() const { return controller_ != nullptr && sameText(resolvedName_, controllerName); }
     bool resolve() { return resolved() || resolveByName(); }
     bool resolveByName();
     // The controller a resolve would pick, without changing anything.
@@ -111,7 +84,7 @@ private:
         if (hint >= 0 && resolved()) {
             const std::vector<AnimatorParameter>& params = controller_->parameters;
             const auto i = static_cast<size_t>(hint);
-            if (i < params.size() && params[i].type == type && sameName(params[i].name, name)) {
+            if (i < params.size() && params[i].type == type && sameText(params[i].name, name)) {
                 setValue(hint, value);
                 return;
             }

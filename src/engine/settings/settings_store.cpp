@@ -4,11 +4,11 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <system_error>
 
 #include <sqlite3.h>
 
+#include "engine/core/same_text.h"
 #include "engine/settings/settings_db.h"
 #include "engine/settings/settings_load.h"
 
@@ -95,29 +95,6 @@ void SettingsStore::prepareStatements() {
     erase_ = prepareStatement(db, "DELETE FROM prefs WHERE key = ?1");
     eraseAll_ = prepareStatement(db, "DELETE FROM prefs");
 }
-
-namespace {
-
-template <typename Word>
-bool sameWords(const char* x, const char* y, std::size_t n) {
-    Word x0, x1, y0, y1;
-    std::memcpy(&x0, x, sizeof(Word));
-    std::memcpy(&y0, y, sizeof(Word));
-    std::memcpy(&x1, x + n - sizeof(Word), sizeof(Word));
-    std::memcpy(&y1, y + n - sizeof(Word), sizeof(Word));
-    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
-}
-
-// Equal text; short keys (the usual ones) compare as two overlapping words.
-bool sameText(const std::string& a, std::string_view b) {
-    const std::size_t n = b.size();
-    if (a.size() != n) return false;
-    if (n >= 8 && n <= 16) return sameWords<std::uint64_t>(a.data(), b.data(), n);
-    if (n >= 4 && n < 8) return sameWords<std::uint32_t>(a.data(), b.data(), n);
-    return n == 0 || std::memcmp(a.data(), b.data(), n) == 0;
-}
-
-}  // namespace
 
 const SettingValue* SettingsStore::find(std::string_view key) const {
     const LookupSlot& slot = lookups_[(reinterpret_cast<std::uintptr_t>(key.data()) >> 3) % kLookupSlots];
