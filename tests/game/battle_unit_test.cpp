@@ -29,6 +29,9 @@ TEST_F(BattleTest, TheClosestLivingFoeIsTheTargetAndTiesGoToTheEarlierOne) {
     });
     const eng::ObjectRef hero = heroAt(0, {0.0f, 0.77f, 0.0f});
     const eng::ObjectRef none;
+    // An object that is no unit, nearer than every unit.
+    const eng::ObjectRef rock = engine->createObject("Rock");
+    rock->setPosition({0.0f, 0.77f, 0.5f});
     const struct {
         const char* what;
         std::vector<eng::ObjectRef> list;
@@ -39,6 +42,8 @@ TEST_F(BattleTest, TheClosestLivingFoeIsTheTargetAndTiesGoToTheEarlierOne) {
         {"in either order", {right, left}, {}, right},
         {"the dead are skipped", {left, right}, {left}, right},
         {"a nearer dead one sets no bar", {near, far, left}, {near}, left},
+        {"a dead one between ties", {left, near, right}, {near}, left},
+        {"an object that is no unit is skipped", {far, rock, near}, {}, near},
         {"removed entries are skipped", {none, right, left}, {}, right},
         {"strictly nearer wins", {far, left, near}, {}, near},
         {"nobody alive", {left, right}, {left, right}, none},

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
-#include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -34,7 +33,6 @@ void showFor(eng::Component& owner, const eng::ObjectRef& effect, double seconds
 }  // namespace
 
 void PlayerController::onTriggerEnter(eng::Collider& other) {
-    wakeBody();
     meleeHit(other);
     // The hit may have removed the other volume's object; the board rule only reads it.
     onTriggerStay(other);

@@ -120,7 +120,6 @@ public:
 
 private:
     GameManager* gameManager() const;
-    void wakeBody();
 
     // The closest living unit as the search saw it: its position and controller, the
     // searcher's own position and the distance between the two.

@@ -229,25 +229,61 @@ eng::ObjectRef PlayerController::GetClosestEnemy(const std::vector<eng::ObjectRe
     return closestFoe(enemies).ref;
 }
 
-PlayerController::Foe PlayerController::closestFoe(const std::vector<eng::ObjectRef>& enemies) const {
-    Foe best;
-    best.own = object().position();
-    best.distance = std::numeric_limits<float>::infinity();
-    for (const eng::ObjectRef& candidate : enemies) {
-        eng::SceneObject* o = candidate.get();
+namespace {
+
+struct Nearest {
+    const eng::ObjectRef* ref = nullptr;
+    const eng::SceneObject* object = nullptr;
+    const PlayerController* controller = nullptr;
+    glm::vec3 position{0.0f};
+    float distance = std::numeric_limits<float>::infinity();
+};
+
+const PlayerController* livingUnit(const eng::SceneObject& o) {
+    const auto* pc = o.getComponent<PlayerController>();
+    return pc != nullptr && !pc->isDie ? pc : nullptr;
+}
+
+// The strictly nearest entry in list order. With `livingOnly`, an entry nearer than the
+// best so far counts only if it is a living unit, so only such an entry is asked.
+template <bool livingOnly>
+Nearest nearestOf(const glm::vec3& own, const std::vector<eng::ObjectRef>& list) {
+    Nearest best;
+    for (const eng::ObjectRef& candidate : list) {
+        const eng::SceneObject* o = candidate.get();
         if (o == nullptr) continue;
-        // Only a candidate closer than the best so far can win, so only then is it asked
-        // whether it is a living unit.
         const glm::vec3 position = o->position();
-        const float d = glm::distance(best.own, position);
+        const float d = glm::distance(own, position);
         if (!(d < best.distance)) continue;
-        const auto* pc = o->getComponent<PlayerController>();
-        if (pc == nullptr || pc->isDie) continue;
-        best.ref = candidate;
-        best.position = position;
-        best.distance = d;
-        best.controller = pc;
+        const PlayerController* pc = nullptr;
+        if constexpr (livingOnly) {
+            pc = livingUnit(*o);
+            if (pc == nullptr) continue;
+        }
+        best = Nearest{&candidate, o, pc, position, d};
     }
+    return best;
+}
+
+}  // namespace
+
+PlayerController::Foe PlayerController::closestFoe(const std::vector<eng::ObjectRef>& enemies) const {
+    const glm::vec3 own = object().position();
+    // The nearest entry of all first. When it is a living unit it is also the nearest
+    // living one, ties going to the earlier entry either way, so it alone is asked (the
+    // lists hold living units only). Otherwise the walk asks every nearer entry.
+    Nearest n = nearestOf<false>(own, enemies);
+    if (n.object != nullptr) {
+        n.controller = livingUnit(*n.object);
+        if (n.controller == nullptr) n = nearestOf<true>(own, enemies);
+    }
+    Foe best;
+    best.own = own;
+    best.distance = n.distance;
+    if (n.controller == nullptr) return best;
+    best.ref = *n.ref;
+    best.controller = n.controller;
+    best.position = n.position;
     return best;
 }
 

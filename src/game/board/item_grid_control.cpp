@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
@@ -47,10 +46,10 @@ void ItemGridControl::visitRefs(eng::RefVisitor& v) {
 }
 
 PlayerController* ItemGridControl::heroForRules(eng::Collider& other) {
-    // The cell's rules rest during a fight; each wakes the cell's body first.
+    // The cell's rules rest during a fight. They wake the cell's body first, but
+    // bodies never sleep here (eng::Body), so there is nothing to wake.
     const GameManager* gm = GameContext::of(engine()).gameManager.get();
     if (gm != nullptr && gm->isStartFight) return nullptr;
-    if (auto* body = getComponent<eng::Body>()) body->wakeUp();
     eng::SceneObject& heroObject = other.object();
     return heroObject.compareTag("Player") ? heroObject.getComponent<PlayerController>() : nullptr;
 }

@@ -1,5 +1,4 @@
 #include "engine/core/engine.h"
-#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/battle/player_controller.h"
 #include "game/board/drag_player.h"
@@ -22,15 +21,13 @@ void unselect(eng::SceneObject& cell) {
 
 GameManager* PlayerController::gameManager() const { return GameContext::of(engine()).gameManager.get(); }
 
-void PlayerController::wakeBody() {
-    if (auto* body = object().getComponentInParent<eng::Body>()) body->wakeUp();
-}
+// The overlap rules wake the hero's body before they act. Bodies never sleep here
+// (eng::Body), so the handlers below skip looking for one.
 
 void PlayerController::onTriggerStay(eng::Collider& other) {
     eng::SceneObject& x = other.object();
     if (!x.compareTag("Grid")) return;
     if (isTriggerGrid) return;  // a latched cell: nothing at all
-    wakeBody();
     if (isSelected && isMovedPlayer) {
         auto* grid = x.getComponent<ItemGridControl>();
         if (grid != nullptr) {
@@ -51,7 +48,6 @@ void PlayerController::onTriggerStay(eng::Collider& other) {
 void PlayerController::onTriggerExit(eng::Collider& other) {
     eng::SceneObject& x = other.object();
     if (!x.compareTag("Grid")) return;
-    wakeBody();
     CellSelectedObject.reset();
     unselect(x);
     if (auto* grid = x.getComponent<ItemGridControl>()) std::erase(grid->listPlayerGrid, objectRef());
@@ -60,7 +56,6 @@ void PlayerController::onTriggerExit(eng::Collider& other) {
 }
 
 void PlayerController::onContactStay(eng::Collider& other) {
-    wakeBody();
     eng::SceneObject& x = other.object();
     if (x.compareTag("Player")) {
         auto* o = x.getComponent<PlayerController>();
@@ -76,7 +71,6 @@ void PlayerController::onContactStay(eng::Collider& other) {
 }
 
 void PlayerController::onContactExit(eng::Collider& other) {
-    wakeBody();
     if (!other.object().compareTag("Player")) return;
     isCollisionPlayer = false;
     if (DragPlayer* drag = GameContext::of(engine()).dragPlayer.get()) drag->playerDel.reset();
