@@ -15,8 +15,11 @@ int overflowInt(int a) {
     return v + 1;
 }
 
+// Five ints (20 bytes) sit in a larger heap block, so the int just past the end is the
+// block's own poisoned padding. With a length that fills its block exactly, the read
+// could land past the last mapped block and fault before the sanitizer reports it.
 int readPastEnd(size_t index) {
-    std::vector<int>* v = new std::vector<int>(4, 7);
+    std::vector<int>* v = new std::vector<int>(5, 7);
     const int* raw = v->data();
     volatile int value = raw[index];
     delete v;
@@ -28,7 +31,7 @@ TEST(SanitizerBuild, SignedOverflowStopsTheProgram) {
 }
 
 TEST(SanitizerBuild, HeapOverflowStopsTheProgram) {
-    EXPECT_DEATH(readPastEnd(4), "heap-buffer-overflow");
+    EXPECT_DEATH(readPastEnd(5), "heap-buffer-overflow");
 }
 
 }  // namespace
