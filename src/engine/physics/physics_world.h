@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/object_ref.h"
+#include "engine/physics/bounds_rows.h"
 #include "engine/physics/ray.h"
 #include "engine/physics/shapes.h"
 
@@ -85,7 +86,7 @@ private:
     struct LiveGroup {
         size_t count = 0;
         std::vector<Collider*> colliders;
-        std::vector<Bounds> bounds;
+        BoundsRows bounds;
         std::vector<const Body*> bodies;
     };
     struct Pair {
