@@ -36,4 +36,6 @@ void Collider::onAttach() { engine().physics().addCollider(*this); }
 
 void Collider::onDetach() { engine().physics().removeCollider(*this); }
 
+void Collider::onLiveChanged() { engine().physics().liveStale_ = true; }
+
 }  // namespace eng

@@ -46,6 +46,7 @@ protected:
 
     void onAttach() override;
     void onDetach() override;
+    void onLiveChanged() override;
 
 private:
     friend class PhysicsWorld;

@@ -21,6 +21,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
     collider.order_ = nextOrder_++;
     collider.slot_ = colliders_.size();
     colliders_.push_back(&collider);
+    liveStale_ = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
@@ -29,6 +30,7 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     ++removals_;
     colliders_[collider.slot_] = nullptr;
     collidersDirty_ = true;
+    liveStale_ = true;
     endPairsOfRemoved(collider);
     collider.order_ = 0;
 }
@@ -141,8 +143,14 @@ void PhysicsWorld::gatherLive() {
     const bool sameBodies = lastStepBodies_ == bodiesVersion_ && lastStepTree_ == engine_.hierarchyVersion();
     lastStepBodies_ = bodiesVersion_;
     lastStepTree_ = engine_.hierarchyVersion();
-    for (Collider* c : colliders_) {
-        if (c == nullptr || !c->participates()) continue;
+    if (liveStale_) {
+        participating_.clear();
+        for (Collider* c : colliders_) {
+            if (c->participates()) participating_.push_back(c);
+        }
+        liveStale_ = false;
+    }
+    for (Collider* c : participating_) {
         const Collider::WorldVolume& volume = c->worldVolume();
         const bool settled = sameBodies && c->lastStep_ + 1 == steps_ && c->lastVolumeVersion_ == c->volumeVersion_;
         c->lastStep_ = steps_;
