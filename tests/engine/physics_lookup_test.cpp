@@ -102,3 +102,34 @@ TEST_F(PhysicsLookup, ACallbackThatRemovesTheOtherVolumeEndsItsDelivery) {
 }
 
 }  // namespace
+
+namespace {
+
+// A volume's own ref guesses its place in the object's list from when it was attached.
+// After a component before it goes, the guess is wrong; once a removal mid-delivery
+// makes every later event look its volumes up by ref, they must still be found.
+TEST_F(PhysicsLookup, AVolumeWhoseEarlierSiblingWentIsStillFoundByRef) {
+    Lines lines;
+    engine_.registerScene("Next", [](eng::Engine&) {});
+    eng::SceneObject& keeper = *engine_.createObject("Keeper").get();
+    Tag& before = keeper.addComponent<Tag>();
+    Listener& ear = keeper.addComponent<Listener>(&lines, "Keeper");
+    keeper.addComponent<eng::SphereCollider>();
+    keeper.addComponent<eng::Body>();
+    engine_.keepAcrossLoads(keeper.ref());
+    eng::SceneObject& zone = *engine_.createObject("Zone").get();
+    zone.addComponent<Listener>(&lines, "Zone");
+    zone.addComponent<eng::BoxCollider>().isTrigger = true;
+    engine_.keepAcrossLoads(zone.ref());
+    eng::SceneObject& gate = *engine_.createObject("Gate").get();  // goes with the scene
+    gate.addComponent<eng::BoxCollider>().isTrigger = true;
+    engine_.destroy(before);
+    engine_.runFrame();  // Enters, not noted; the tag goes at the end of the frame
+    lines.clear();
+
+    ear.onFirstStay = [&] { engine_.loadSceneNow("Next"); };
+    engine_.physics().step(1.0 / 60.0);
+    EXPECT_EQ(lines, (Lines{"Stay Keeper<-Zone", "Exit Keeper<-Gate", "Stay Zone<-Keeper"}));
+}
+
+}  // namespace
