@@ -42,6 +42,7 @@ class PhysicsLookup : public ::testing::Test {
 protected:
     PhysicsLookup() { log_.setEchoToStderr(false); }
 
+    Lines heard_;  // outlives the engine: its teardown still reports Exits
     eng::Log log_;
     eng::Engine engine_{eng::EngineConfig{}, log_};
 };
@@ -109,7 +110,7 @@ namespace {
 // After a component before it goes, the guess is wrong; once a removal mid-delivery
 // makes every later event look its volumes up by ref, they must still be found.
 TEST_F(PhysicsLookup, AVolumeWhoseEarlierSiblingWentIsStillFoundByRef) {
-    Lines lines;
+    Lines& lines = heard_;
     engine_.registerScene("Next", [](eng::Engine&) {});
     eng::SceneObject& keeper = *engine_.createObject("Keeper").get();
     Tag& before = keeper.addComponent<Tag>();
