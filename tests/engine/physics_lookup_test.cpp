@@ -42,6 +42,7 @@ class PhysicsLookup : public ::testing::Test {
 protected:
     PhysicsLookup() { log_.setEchoToStderr(false); }
 
+    Lines heard_;  // outlives the engine: its teardown still reports Exits
     eng::Log log_;
     eng::Engine engine_{eng::EngineConfig{}, log_};
 };
@@ -99,6 +100,37 @@ TEST_F(PhysicsLookup, ACallbackThatRemovesTheOtherVolumeEndsItsDelivery) {
     firstEar.onFirstStay = [&] { engine_.loadSceneNow("Next"); };
     engine_.physics().step(1.0 / 60.0);
     EXPECT_EQ(lines, (Lines{"Stay Keeper1<-Gate", "Exit Keeper1<-Gate", "Exit Keeper2<-Gate"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A volume's own ref guesses its place in the object's list from when it was attached.
+// After a component before it goes, the guess is wrong; once a removal mid-delivery
+// makes every later event look its volumes up by ref, they must still be found.
+TEST_F(PhysicsLookup, AVolumeWhoseEarlierSiblingWentIsStillFoundByRef) {
+    Lines& lines = heard_;
+    engine_.registerScene("Next", [](eng::Engine&) {});
+    eng::SceneObject& keeper = *engine_.createObject("Keeper").get();
+    Tag& before = keeper.addComponent<Tag>();
+    Listener& ear = keeper.addComponent<Listener>(&lines, "Keeper");
+    keeper.addComponent<eng::SphereCollider>();
+    keeper.addComponent<eng::Body>();
+    engine_.keepAcrossLoads(keeper.ref());
+    eng::SceneObject& zone = *engine_.createObject("Zone").get();
+    zone.addComponent<Listener>(&lines, "Zone");
+    zone.addComponent<eng::BoxCollider>().isTrigger = true;
+    engine_.keepAcrossLoads(zone.ref());
+    eng::SceneObject& gate = *engine_.createObject("Gate").get();  // goes with the scene
+    gate.addComponent<eng::BoxCollider>().isTrigger = true;
+    engine_.destroy(before);
+    engine_.runFrame();  // Enters, not noted; the tag goes at the end of the frame
+    lines.clear();
+
+    ear.onFirstStay = [&] { engine_.loadSceneNow("Next"); };
+    engine_.physics().step(1.0 / 60.0);
+    EXPECT_EQ(lines, (Lines{"Stay Keeper<-Zone", "Exit Keeper<-Gate", "Stay Zone<-Keeper"}));
 }
 
 }  // namespace

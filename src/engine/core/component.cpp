@@ -10,7 +10,10 @@ namespace eng {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (engine_ != nullptr) engine_->componentEnabledChanged(*this);
+    if (engine_ != nullptr) {
+        onLiveChanged();
+        engine_->componentEnabledChanged(*this);
+    }
 }
 
 void Component::runAfter(double seconds, std::function<void()> action, TimeKind kind) {

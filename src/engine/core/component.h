@@ -99,6 +99,10 @@ protected:
     // Engine-side registration with a subsystem (colliders with physics, ...).
     virtual void onAttach() {}
     virtual void onDetach() {}
+    // Engine-side: isActiveAndEnabled() may have just changed (the component was
+    // switched, or its object became active or inactive in the tree). Runs before any
+    // game callback hears of it.
+    virtual void onLiveChanged() {}
 
     void setUpdateFlags(bool update, bool lateUpdate) {
         wantsUpdate_ = update;

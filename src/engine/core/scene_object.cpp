@@ -74,7 +74,10 @@ void SceneObject::refreshActive(bool parentActive, bool inTemplate) {
     const bool now = activeSelf_ && parentActive && !inTemplate_;
     const bool changed = now != activeInHierarchy_;
     activeInHierarchy_ = now;
-    if (changed) engine_->activationChanged(*this, now);
+    if (changed) {
+        for (const auto& c : components_) c->onLiveChanged();
+        engine_->activationChanged(*this, now);
+    }
     // Callbacks may have changed this object; read its state again for the children.
     const std::vector<ObjectRef> kids = children_;
     for (const ObjectRef& kid : kids) {

@@ -22,18 +22,16 @@ const Collider::WorldVolume& Collider::worldVolume() const {
     return volume_;
 }
 
-ComponentRefBase Collider::ownRef() const {
+void Collider::onAttach() {
     const auto& list = object().components();
-    if (ownIndex_ >= list.size() || list[ownIndex_].get() != this) {
-        for (size_t k = 0; k < list.size(); ++k) {
-            if (list[k].get() == this) ownIndex_ = static_cast<uint32_t>(k);
-        }
+    for (size_t k = 0; k < list.size(); ++k) {
+        if (list[k].get() == this) ownIndex_ = static_cast<uint32_t>(k);
     }
-    return ComponentRefBase(objectRef(), id(), ownIndex_);
+    engine().physics().addCollider(*this);
 }
 
-void Collider::onAttach() { engine().physics().addCollider(*this); }
-
 void Collider::onDetach() { engine().physics().removeCollider(*this); }
+
+void Collider::onLiveChanged() { engine().physics().liveStale_ = true; }
 
 }  // namespace eng

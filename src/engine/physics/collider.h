@@ -46,6 +46,7 @@ protected:
 
     void onAttach() override;
     void onDetach() override;
+    void onLiveChanged() override;
 
 private:
     friend class PhysicsWorld;
@@ -56,9 +57,10 @@ private:
     uint64_t lastStep_ = 0;
     uint64_t lastVolumeVersion_ = 0;
     bool settled_ = false;  // at step lastStep_: it took part in the step before too, with the same volume
-    // This volume's ref, its lookup hint at the volume's index in its object's list.
-    ComponentRefBase ownRef() const;
-    mutable uint32_t ownIndex_ = 0;  // where it was last seen in that list
+    // This volume's ref, its lookup hint at where the volume sat in its object's list
+    // when it was attached (still right unless a component before it was removed).
+    ComponentRefBase ownRef() const { return ComponentRefBase(objectRef(), id(), ownIndex_); }
+    uint32_t ownIndex_ = 0;
     // The body found up the tree, valid while neither the tree nor the bodies changed.
     mutable Body* cachedBody_ = nullptr;
     mutable uint64_t cachedBodyTree_ = 0;

@@ -59,36 +59,34 @@ void PhysicsWorld::deliverSide(const ComponentRefBase& self, const ComponentRefB
 
 void PhysicsWorld::deliverSide(const Collider& self, const ComponentRefBase& other, Collider* otherNow,
                                Callback callback) {
-    // The volume's object, then its body's object when the body sits on an ancestor.
-    ObjectRef receivers[2] = {self.objectRef(), ObjectRef()};
-    if (const Body* body = bodyOf(self)) {
-        if (!(body->objectRef() == receivers[0])) receivers[1] = body->objectRef();
-    }
-    SceneObject* object = &self.object();
     const bool selfRegistered = self.order_ != 0;
-    for (const ObjectRef& receiver : receivers) {
-        if (&receiver != &receivers[0]) object = receiver.get();  // callbacks may have removed it
-        if (object == nullptr) return;
-        // During delivery components are only ever added (removal waits for the end of
-        // the frame), so the ones present now keep their places; a component added by a
-        // callback hears from the next event on. A callback may remove the object, so
-        // it is looked up again after each one.
+    // Every component of one receiver that hears physics. During delivery components
+    // are only ever added (removal waits for the end of the frame), so the ones present
+    // now keep their places; a component added by a callback hears from the next event
+    // on. A callback may remove the object, so it is looked up again after each one.
+    auto hear = [&](SceneObject* object, const ObjectRef& receiver) __attribute__((always_inline)) {
         const size_t count = object->components().size();
         size_t limit = count;
         for (size_t k = 0; k < limit; ++k) {
             Component* component = object->components()[k].get();
             if (!component->hearsPhysics()) continue;
             Collider* o = otherNow != nullptr && volumesIntact() ? otherNow : resolveCollider(other);
-            if (o == nullptr) break;
+            if (o == nullptr) return;
             const uint64_t removalsBefore = removals_;
             (component->*callback)(*o);
             // Removing this object (or the body's, an ancestor) unregisters this volume
             // first: while the volume is registered and none went, the object is there.
             if (!selfRegistered || removals_ != removalsBefore) object = receiver.get();
-            if (object == nullptr) break;
+            if (object == nullptr) return;
             limit = std::min(count, object->components().size());
         }
-    }
+    };
+    // The volume's object, then its body's object when the body sits on an ancestor.
+    SceneObject& own = self.object();
+    const Body* body = bodyOf(self);
+    const ObjectRef bodyObject = body != nullptr && &body->object() != &own ? body->objectRef() : ObjectRef();
+    hear(&own, self.objectRef());
+    if (SceneObject* o = bodyObject.get()) hear(o, bodyObject);  // callbacks may have removed it
 }
 
 void PhysicsWorld::endPairsOfRemoved(Collider& removed) {

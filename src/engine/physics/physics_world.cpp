@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <iterator>
 
@@ -20,6 +21,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
     collider.order_ = nextOrder_++;
     collider.slot_ = colliders_.size();
     colliders_.push_back(&collider);
+    liveStale_ = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
@@ -28,6 +30,7 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     ++removals_;
     colliders_[collider.slot_] = nullptr;
     collidersDirty_ = true;
+    liveStale_ = true;
     endPairsOfRemoved(collider);
     collider.order_ = 0;
 }
@@ -123,12 +126,6 @@ namespace {
 
 bool pairLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; }
 
-// Bounds::intersects with the ground-plane axes first: they part volumes most often.
-bool boundsTouch(const Bounds& p, const Bounds& q) {
-    return p.min.x <= q.max.x && q.min.x <= p.max.x && p.min.z <= q.max.z && q.min.z <= p.max.z && p.min.y <= q.max.y &&
-           q.min.y <= p.max.y;
-}
-
 }  // namespace
 
 void PhysicsWorld::gatherLive() {
@@ -136,9 +133,9 @@ void PhysicsWorld::gatherLive() {
         group->count = 0;
         if (group->colliders.size() < colliders_.size()) {
             group->colliders.resize(colliders_.size());
-            group->bounds.resize(colliders_.size());
             group->bodies.resize(colliders_.size());
         }
+        group->bounds.reserve(colliders_.size());
     }
     ++steps_;
     // Which volumes belong to which body decides what is tested at all: when that
@@ -146,8 +143,14 @@ void PhysicsWorld::gatherLive() {
     const bool sameBodies = lastStepBodies_ == bodiesVersion_ && lastStepTree_ == engine_.hierarchyVersion();
     lastStepBodies_ = bodiesVersion_;
     lastStepTree_ = engine_.hierarchyVersion();
-    for (Collider* c : colliders_) {
-        if (c == nullptr || !c->participates()) continue;
+    if (liveStale_) {
+        participating_.clear();
+        for (Collider* c : colliders_) {
+            if (c->participates()) participating_.push_back(c);
+        }
+        liveStale_ = false;
+    }
+    for (Collider* c : participating_) {
         const Collider::WorldVolume& volume = c->worldVolume();
         const bool settled = sameBodies && c->lastStep_ + 1 == steps_ && c->lastVolumeVersion_ == c->volumeVersion_;
         c->lastStep_ = steps_;
@@ -156,9 +159,11 @@ void PhysicsWorld::gatherLive() {
         LiveGroup& group = settled ? settledLive_ : unsettledLive_;
         const size_t k = group.count++;
         group.colliders[k] = c;
-        group.bounds[k] = volume.bounds;
+        group.bounds.set(k, volume.bounds);
         group.bodies[k] = bodyOf(*c);
     }
+    settledLive_.bounds.end(settledLive_.count);
+    unsettledLive_.bounds.end(unsettledLive_.count);
 }
 
 void PhysicsWorld::testPair(Collider* x, Collider* y) {
@@ -184,14 +189,22 @@ void PhysicsWorld::findPairs() {
     const LiveGroup& u = unsettledLive_;
     const LiveGroup& s = settledLive_;
     for (size_t i = 0; i < u.count; ++i) {
-        const Bounds bi = u.bounds[i];
+        const BoundsRows::Probe bounds = u.bounds.probe(i);
         const Body* body = u.bodies[i];
-        for (size_t j = 0; j < s.count; ++j) {
-            if (boundsTouch(bi, s.bounds[j]) && s.bodies[j] != body) testPair(u.colliders[i], s.colliders[j]);
-        }
-        for (size_t j = i + 1; j < u.count; ++j) {
-            if (boundsTouch(bi, u.bounds[j]) && u.bodies[j] != body) testPair(u.colliders[i], u.colliders[j]);
-        }
+        // A group's volumes from index `from` on, a block of them at a time, in index order.
+        auto testTouching = [&](const LiveGroup& g, size_t from) {
+            constexpr size_t n = BoundsRows::kLanes;
+            unsigned wanted = ~0u << (from % n);  // in the first block, only those from `from` on
+            for (size_t block = from / n; block * n < g.count; ++block) {
+                for (unsigned lanes = g.bounds.touching(bounds, block) & wanted; lanes != 0; lanes &= lanes - 1) {
+                    const size_t k = block * n + static_cast<size_t>(std::countr_zero(lanes));
+                    if (g.bodies[k] != body) testPair(u.colliders[i], g.colliders[k]);
+                }
+                wanted = ~0u;
+            }
+        };
+        testTouching(s, 0);
+        testTouching(u, i + 1);
     }
     auto less = [](const Pair& p, const Pair& q) { return pairLess(p.a, p.b, q.a, q.b); };
     std::sort(fresh_.begin(), fresh_.end(), less);

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/object_ref.h"
+#include "engine/physics/bounds_rows.h"
 #include "engine/physics/ray.h"
 #include "engine/physics/shapes.h"
 
@@ -85,7 +86,7 @@ private:
     struct LiveGroup {
         size_t count = 0;
         std::vector<Collider*> colliders;
-        std::vector<Bounds> bounds;
+        BoundsRows bounds;
         std::vector<const Body*> bodies;
     };
     struct Pair {
@@ -137,6 +138,11 @@ private:
     Engine& engine_;
     std::vector<Collider*> colliders_;  // registration order; null while a removal awaits compaction
     bool collidersDirty_ = false;
+    // Those that take part (Collider::participates), in registration order. Made again
+    // at the next step after a volume comes or goes or one's participation may have
+    // changed (Component::onLiveChanged).
+    std::vector<Collider*> participating_;
+    bool liveStale_ = true;
     uint64_t nextOrder_ = 1;
     std::vector<BodyEntry> bodies_;  // sorted by (owner, componentId)
     uint64_t bodiesVersion_ = 1;     // bumped whenever a body comes or goes
