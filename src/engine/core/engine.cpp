@@ -72,10 +72,6 @@ Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Componen
     c.id_ = nextComponentId_++;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
-    if (c.wantsUpdate_ || c.wantsLateUpdate_) {
-        c.updaterIndex_ = updaters_.size();
-        updaters_.push_back(&c);
-    }
     object.components_.push_back(std::move(component));
     c.onAttach();
     if (object.activeInHierarchy()) wake(c);
