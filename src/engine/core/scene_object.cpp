@@ -163,12 +163,16 @@ void SceneObject::markTransformDirty() {
 
 void SceneObject::refreshWorld() const {
     if (!worldDirty_) return;
-    // Translation * rotation * scale, composed directly.
-    glm::mat4 local = glm::mat4_cast(localRotation_);
-    local[0] *= localScale_.x;
-    local[1] *= localScale_.y;
-    local[2] *= localScale_.z;
-    local[3] = glm::vec4(localPosition_, 1.0f);
+    if (localDirty_) {
+        // Translation * rotation * scale, composed directly.
+        local_ = glm::mat4_cast(localRotation_);
+        local_[0] *= localScale_.x;
+        local_[1] *= localScale_.y;
+        local_[2] *= localScale_.z;
+        local_[3] = glm::vec4(localPosition_, 1.0f);
+        localDirty_ = false;
+    }
+    const glm::mat4& local = local_;
     if (const SceneObject* p = parent_.get()) {
         p->refreshWorld();
         if (listedUnder_ != p->id_) {
@@ -245,7 +249,7 @@ void SceneObject::setRotation(const glm::quat& world) {
     }
     if (m.local == localRotation_) return;
     localRotation_ = m.local;
-    markTransformDirty();
+    localChanged();
 }
 
 glm::vec3 SceneObject::eulerAngles() const { return quatToEuler(rotation()); }
