@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/short_list.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/camera/camera.h"
@@ -97,8 +98,7 @@ void Engine::wake(Component& c) {
 
 void Engine::activationChanged(SceneObject& object, bool nowActive) {
     // Work on ids: callbacks may add components to this object.
-    std::vector<uint64_t> ids;
-    ids.reserve(object.components_.size());
+    ShortList<uint64_t, 8> ids;
     for (const auto& c : object.components_) ids.push_back(c->id_);
     for (uint64_t id : ids) {
         Component* c = object.componentById(id);

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/short_list.h"
 
 namespace eng {
 
@@ -76,7 +77,8 @@ void SceneObject::refreshActive(bool parentActive, bool inTemplate) {
     activeInHierarchy_ = now;
     if (changed) engine_->activationChanged(*this, now);
     // Callbacks may have changed this object; read its state again for the children.
-    const std::vector<ObjectRef> kids = children_;
+    ShortList<ObjectRef, 8> kids;
+    for (const ObjectRef& kid : children_) kids.push_back(kid);
     for (const ObjectRef& kid : kids) {
         if (SceneObject* c = kid.get()) c->refreshActive(activeInHierarchy_, inTemplate_);
     }
