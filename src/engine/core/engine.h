@@ -199,6 +199,7 @@ private:
     size_t firstHoleUpdater_ = SIZE_MAX;
     size_t firstHoleLate_ = SIZE_MAX;
     std::vector<ComponentRefBase> startQueue_;
+    std::vector<ComponentRefBase> startSpare_;  // an empty buffer for the next start pass
     std::vector<ObjectRef> pendingRemovals_;
     std::vector<ComponentRefBase> pendingComponentRemovals_;
     std::map<std::string, ObjectRef, std::less<>> resources_;

@@ -53,7 +53,10 @@ void Engine::runFor(double seconds) {
 }
 
 void Engine::runStarts() {
-    std::vector<ComponentRefBase> batch;
+    if (startQueue_.empty()) return;
+    // The queue hands its entries over and takes the spare buffer, so neither list
+    // is allocated again once they have grown.
+    std::vector<ComponentRefBase> batch = std::move(startSpare_);
     batch.swap(startQueue_);
     for (const ComponentRefBase& ref : batch) {
         Component* c = ref.getBase();
@@ -62,6 +65,8 @@ void Engine::runStarts() {
         joinUpdaters(*c);  // before start, which may remove it at once
         c->start();
     }
+    batch.clear();
+    startSpare_ = std::move(batch);
 }
 
 void Engine::joinUpdaters(Component& c) {
