@@ -1,5 +1,5 @@
 // The frame loop's bookkeeping: the late-update pass skipped while no component
-// has one, the update lists kept in attach order across removals, and timed
+// has one, the update lists kept in attach order across removals and late starts, and timed
 // sequences checked only once something can be due.
 #include <gtest/gtest.h>
 
@@ -96,6 +96,25 @@ TEST_F(FrameLoopTest, RemovalsAnywhereKeepTheRestUpdatingInAttachOrder) {
     engine.destroy(*objects[3]->getComponent<Ticker>());  // a component, not its object
     EXPECT_EQ(frame(), (Lines{"2.update", "3.update", "6.update", "3b.update"}));
     EXPECT_EQ(frame(), (Lines{"2.update", "6.update", "3b.update"}));
+}
+
+TEST_F(FrameLoopTest, AComponentThatStartsLateStillUpdatesInAttachOrder) {
+    eng::ObjectRef early = engine.createObject("early");
+    early->setActive(false);
+    early->addComponent<Ticker>(lines, "early");
+    early->addComponent<LateTicker>(lines, "early");
+    eng::ObjectRef later = engine.createObject("later");
+    later->addComponent<Ticker>(lines, "later");
+    later->addComponent<LateTicker>(lines, "later");
+    EXPECT_EQ(frame(), (Lines{"later.update", "later.late"}));
+    early->setActive(true);
+    EXPECT_EQ(frame(), (Lines{"early.update", "later.update", "early.late", "later.late"}));
+
+    // A template's components never start; a copy's start after every older one.
+    eng::ObjectRef templ = engine.createTemplate("templ");
+    templ->addComponent<Ticker>(lines, "copy");
+    engine.spawn(templ);
+    EXPECT_EQ(frame(), (Lines{"early.update", "later.update", "copy.update", "early.late", "later.late"}));
 }
 
 // --- timed sequences -----------------------------------------------------------

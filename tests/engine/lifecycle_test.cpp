@@ -93,6 +93,42 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
                                                  "o.start@2", "o.update@2"}));
 }
 
+// Switching an object on and off reaches every component and every child, also
+// past the first few that the walk keeps on the stack.
+TEST_F(LifecycleTest, ActivationReachesEveryComponentAndChildOfALargeObject) {
+    auto jp = std::make_shared<Journal>();
+    Journal& j = *jp;
+    for (const size_t count : {size_t{3}, size_t{8}, size_t{9}, size_t{20}}) {
+        j.lines.clear();
+        eng::ObjectRef parent = engine.createObject("parent");
+        parent->setActive(false);
+        std::vector<std::string> enabled;
+        std::vector<std::string> disabled;
+        for (size_t k = 0; k < count; ++k) {
+            const std::string own = "own" + std::to_string(k);
+            const std::string kid = "kid" + std::to_string(k);
+            parent->addComponent<Recorder>(jp, own);
+            engine.createObject(kid, parent)->addComponent<Recorder>(jp, kid);
+            enabled.push_back(own + ".awake@" + std::to_string(engine.frameCount()));
+            enabled.push_back(own + ".enable@" + std::to_string(engine.frameCount()));
+            disabled.push_back(own + ".disable@" + std::to_string(engine.frameCount()));
+        }
+        for (size_t k = 0; k < count; ++k) {
+            const std::string kid = "kid" + std::to_string(k);
+            enabled.push_back(kid + ".awake@" + std::to_string(engine.frameCount()));
+            enabled.push_back(kid + ".enable@" + std::to_string(engine.frameCount()));
+            disabled.push_back(kid + ".disable@" + std::to_string(engine.frameCount()));
+        }
+        parent->setActive(true);
+        EXPECT_EQ(j.lines, enabled) << count;
+        j.lines.clear();
+        parent->setActive(false);
+        EXPECT_EQ(j.lines, disabled) << count;
+        engine.destroy(parent);
+        engine.runFrame();
+    }
+}
+
 class Counter : public eng::Cloneable<Counter> {
 public:
     int* fired = nullptr;

@@ -243,6 +243,48 @@ TEST_F(TransformTest, AMoveReachesEveryDescendantReadSinceTheLastMove) {
     }
 }
 
+// A child keeps its local matrix while only its parent moves. Each way of changing
+// the child's own values must be seen at its next read: compared with a twin given
+// the same steps and read only at the end.
+TEST_F(TransformTest, AChildsOwnChangeIsSeenAfterItsParentMovedAlone) {
+    using O = eng::SceneObject;
+    struct Change {
+        const char* what;
+        void (*apply)(O& child);
+    };
+    const Change changes[] = {
+        {"local position", [](O& c) { c.setLocalPosition({0.4f, -0.2f, 1.1f}); }},
+        {"local rotation", [](O& c) { c.setLocalEulerAngles({5, 40, 0}); }},
+        {"local scale", [](O& c) { c.setLocalScale({2, 0.5f, 1}); }},
+        {"world rotation", [](O& c) { c.setRotation(eng::eulerToQuat({0, 75, 0})); }},
+        {"world position", [](O& c) { c.setPosition({3, 1, -2}); }},
+    };
+    auto build = [&](const char* name) {
+        eng::ObjectRef parent = engine.createObject(name);
+        parent->setEulerAngles({0, 30, 0});
+        parent->setLocalScale({1.5f, 1, 1.5f});
+        eng::ObjectRef child = engine.createObject("child", parent);
+        child->setLocalPosition({0.1f, 0.77f, -3.3f});
+        child->setLocalEulerAngles({0, 15, 0});
+        return std::pair{parent, child};
+    };
+    for (const Change& change : changes) {
+        auto [parent, child] = build("parent");
+        auto [twinParent, twinChild] = build("twin");
+        (void)child->localToWorld();
+        parent->setLocalPosition({1, 0, 2});
+        twinParent->setLocalPosition({1, 0, 2});
+        (void)child->localToWorld();  // the parent moved alone: the local matrix is reused
+        change.apply(*child.get());
+        change.apply(*twinChild.get());
+        parent->setLocalPosition({-2, 0, 1});
+        twinParent->setLocalPosition({-2, 0, 1});
+        EXPECT_EQ(child->localToWorld(), twinChild->localToWorld()) << change.what;
+        EXPECT_EQ(child->rotation(), twinChild->rotation()) << change.what;
+        EXPECT_EQ(child->lossyScale(), twinChild->lossyScale()) << change.what;
+    }
+}
+
 // A child read under one parent, moved to another and read there, follows the new
 // parent's moves, and the old one's again once it is back.
 TEST_F(TransformTest, AMovedChildFollowsItsNewParent) {

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/short_list.h"
 
 namespace eng {
 
@@ -24,8 +25,7 @@ bool runningFor(const Animator* a) {
 bool dispatchEvent(ObjectRef target, const std::string& name) {
     SceneObject* object = target.get();
     if (object == nullptr) return true;
-    std::vector<uint64_t> ids;
-    ids.reserve(object->components().size());
+    ShortList<uint64_t, 8> ids;
     for (const auto& c : object->components()) ids.push_back(c->id());
     for (uint64_t id : ids) {
         object = target.get();

@@ -127,7 +127,8 @@ private:
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool removalPending_ = false;
     size_t liveIndex_ = 0;     // slot in the engine's component list
-    size_t updaterIndex_ = 0;  // slot in the engine's list of components with per-frame work
+    size_t updaterIndex_ = 0;  // slot in the engine's list of started components with an update
+    size_t lateIndex_ = 0;     // and in its list of those with a lateUpdate
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
     bool hearsPhysics_ = true;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/short_list.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/camera/camera.h"
@@ -72,10 +73,6 @@ Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Componen
     c.id_ = nextComponentId_++;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
-    if (c.wantsUpdate_ || c.wantsLateUpdate_) {
-        c.updaterIndex_ = updaters_.size();
-        updaters_.push_back(&c);
-    }
     object.components_.push_back(std::move(component));
     c.onAttach();
     if (object.activeInHierarchy()) wake(c);
@@ -101,8 +98,7 @@ void Engine::wake(Component& c) {
 
 void Engine::activationChanged(SceneObject& object, bool nowActive) {
     // Work on ids: callbacks may add components to this object.
-    std::vector<uint64_t> ids;
-    ids.reserve(object.components_.size());
+    ShortList<uint64_t, 8> ids;
     for (const auto& c : object.components_) ids.push_back(c->id_);
     for (uint64_t id : ids) {
         Component* c = object.componentById(id);

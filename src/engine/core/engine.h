@@ -172,6 +172,7 @@ private:
                         std::vector<std::pair<ObjectId, ObjectId>>& objectMap,
                         std::vector<std::pair<uint64_t, uint64_t>>& componentMap);
     void runStarts();
+    void joinUpdaters(Component& component);
     void runUpdates(bool late);
     void processRemovals();
     void removeNow(SceneObject& object);
@@ -186,17 +187,19 @@ private:
     SettingsStore* settings_;
     ObjectRegistry registry_{this};
     std::vector<ObjectRef> roots_;
-    std::vector<Component*> live_;      // every attached component, in attach order
-    std::vector<Component*> updaters_;  // those with update or lateUpdate, in attach order
+    std::vector<Component*> live_;  // every attached component, in attach order
+    // The started components with an update, and those with a lateUpdate, each in
+    // attach order. A component joins at its first start, so those that never start
+    // (a template's, an inactive object's) cost the passes nothing.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     bool liveDirty_ = false;
     // Lowest slots emptied since the last compaction: the lists are kept whole below them.
     size_t firstHoleLive_ = SIZE_MAX;
     size_t firstHoleUpdater_ = SIZE_MAX;
-    // How many of updaters_[0, lateCounted_) have a lateUpdate, so a frame without
-    // any skips that pass.
-    size_t lateUpdaters_ = 0;
-    size_t lateCounted_ = 0;
+    size_t firstHoleLate_ = SIZE_MAX;
     std::vector<ComponentRefBase> startQueue_;
+    std::vector<ComponentRefBase> startSpare_;  // an empty buffer for the next start pass
     std::vector<ObjectRef> pendingRemovals_;
     std::vector<ComponentRefBase> pendingComponentRemovals_;
     std::map<std::string, ObjectRef, std::less<>> resources_;

@@ -53,33 +53,49 @@ void Engine::runFor(double seconds) {
 }
 
 void Engine::runStarts() {
-    std::vector<ComponentRefBase> batch;
+    if (startQueue_.empty()) return;
+    // The queue hands its entries over and takes the spare buffer, so neither list
+    // is allocated again once they have grown.
+    std::vector<ComponentRefBase> batch = std::move(startSpare_);
     batch.swap(startQueue_);
     for (const ComponentRefBase& ref : batch) {
         Component* c = ref.getBase();
         if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        joinUpdaters(*c);  // before start, which may remove it at once
         c->start();
     }
+    batch.clear();
+    startSpare_ = std::move(batch);
+}
+
+void Engine::joinUpdaters(Component& c) {
+    // Ids grow in attach order, and components mostly start in that order too: a
+    // newcomer is appended, then moved down past any attached after it. Empty slots
+    // (removals not yet compacted) are moved along with them.
+    auto join = [&c](std::vector<Component*>& list, size_t Component::*slot) {
+        size_t at = list.size();
+        list.push_back(&c);
+        for (; at > 0; --at) {
+            Component* before = list[at - 1];
+            if (before != nullptr && before->id_ < c.id_) break;
+            list[at] = before;
+            if (before != nullptr) before->*slot = at;
+        }
+        list[at] = &c;
+        c.*slot = at;
+    };
+    if (c.wantsUpdate_) join(updaters_, &Component::updaterIndex_);
+    if (c.wantsLateUpdate_) join(lateUpdaters_, &Component::lateIndex_);
 }
 
 void Engine::runUpdates(bool late) {
-    // Components attached during this pass wait for the next frame.
-    const size_t count = updaters_.size();
-    if (late) {
-        // A component's update flags are fixed when it is made: count the late ones
-        // attached since the last pass, and skip the pass while there are none.
-        for (; lateCounted_ < count; ++lateCounted_) {
-            const Component* c = updaters_[lateCounted_];
-            if (c != nullptr && c->wantsLateUpdate_) ++lateUpdaters_;
-        }
-        if (lateUpdaters_ == 0) return;
-    }
+    // Only starts add to these lists, and none run during a pass.
+    const std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = updaters_[i];
-        if (c == nullptr || !c->started_) continue;
-        if (!(late ? c->wantsLateUpdate_ : c->wantsUpdate_)) continue;
-        if (!c->isActiveAndEnabled()) continue;
+        Component* c = list[i];
+        if (c == nullptr || !c->isActiveAndEnabled()) continue;
         if (late) {
             c->lateUpdate();
         } else {

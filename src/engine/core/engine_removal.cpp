@@ -80,10 +80,13 @@ void Engine::removeNow(SceneObject& object) {
 void Engine::forget(Component& c) {
     live_[c.liveIndex_] = nullptr;
     firstHoleLive_ = std::min(firstHoleLive_, c.liveIndex_);
-    if (c.wantsUpdate_ || c.wantsLateUpdate_) {
+    if (c.started_ && c.wantsUpdate_) {
         updaters_[c.updaterIndex_] = nullptr;
         firstHoleUpdater_ = std::min(firstHoleUpdater_, c.updaterIndex_);
-        if (c.wantsLateUpdate_ && c.updaterIndex_ < lateCounted_) --lateUpdaters_;
+    }
+    if (c.started_ && c.wantsLateUpdate_) {
+        lateUpdaters_[c.lateIndex_] = nullptr;
+        firstHoleLate_ = std::min(firstHoleLate_, c.lateIndex_);
     }
     liveDirty_ = true;
 }
@@ -103,10 +106,10 @@ void Engine::compactLive() {
     };
     compact(live_, firstHoleLive_, &Component::liveIndex_);
     compact(updaters_, firstHoleUpdater_, &Component::updaterIndex_);
+    compact(lateUpdaters_, firstHoleLate_, &Component::lateIndex_);
     firstHoleLive_ = SIZE_MAX;
     firstHoleUpdater_ = SIZE_MAX;
-    lateUpdaters_ = 0;  // counted again by the next late pass
-    lateCounted_ = 0;
+    firstHoleLate_ = SIZE_MAX;
     liveDirty_ = false;
 }
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/short_list.h"
 
 namespace eng {
 
@@ -79,7 +80,8 @@ void SceneObject::refreshActive(bool parentActive, bool inTemplate) {
         engine_->activationChanged(*this, now);
     }
     // Callbacks may have changed this object; read its state again for the children.
-    const std::vector<ObjectRef> kids = children_;
+    ShortList<ObjectRef, 8> kids;
+    for (const ObjectRef& kid : children_) kids.push_back(kid);
     for (const ObjectRef& kid : kids) {
         if (SceneObject* c = kid.get()) c->refreshActive(activeInHierarchy_, inTemplate_);
     }
@@ -166,12 +168,16 @@ void SceneObject::markTransformDirty() {
 
 void SceneObject::refreshWorld() const {
     if (!worldDirty_) return;
-    // Translation * rotation * scale, composed directly.
-    glm::mat4 local = glm::mat4_cast(localRotation_);
-    local[0] *= localScale_.x;
-    local[1] *= localScale_.y;
-    local[2] *= localScale_.z;
-    local[3] = glm::vec4(localPosition_, 1.0f);
+    if (localDirty_) {
+        // Translation * rotation * scale, composed directly.
+        local_ = glm::mat4_cast(localRotation_);
+        local_[0] *= localScale_.x;
+        local_[1] *= localScale_.y;
+        local_[2] *= localScale_.z;
+        local_[3] = glm::vec4(localPosition_, 1.0f);
+        localDirty_ = false;
+    }
+    const glm::mat4& local = local_;
     if (const SceneObject* p = parent_.get()) {
         p->refreshWorld();
         if (listedUnder_ != p->id_) {
@@ -248,7 +254,7 @@ void SceneObject::setRotation(const glm::quat& world) {
     }
     if (m.local == localRotation_) return;
     localRotation_ = m.local;
-    markTransformDirty();
+    localChanged();
 }
 
 glm::vec3 SceneObject::eulerAngles() const { return quatToEuler(rotation()); }

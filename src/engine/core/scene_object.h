@@ -55,20 +55,20 @@ public:
     void setLocalPosition(const glm::vec3& p) {
         if (p == localPosition_) return;
         localPosition_ = p;
-        markTransformDirty();
+        localChanged();
     }
     const glm::quat& localRotation() const { return localRotation_; }
     void setLocalRotation(const glm::quat& q) {
         const glm::quat n = glm::normalize(q);
         if (n == localRotation_) return;
         localRotation_ = n;
-        markTransformDirty();
+        localChanged();
     }
     const glm::vec3& localScale() const { return localScale_; }
     void setLocalScale(const glm::vec3& s) {
         if (s == localScale_) return;
         localScale_ = s;
-        markTransformDirty();
+        localChanged();
     }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
@@ -138,6 +138,10 @@ private:
     // World values are cached and recomputed on the first read after this object or
     // an ancestor moved. A dirty object's descendants are always dirty too.
     void markTransformDirty();
+    void localChanged() {
+        localDirty_ = true;
+        markTransformDirty();
+    }
     void refreshWorld() const;
     glm::vec3 dirtyPosition() const;
     glm::quat dirtyRotation() const;
@@ -169,6 +173,10 @@ private:
     mutable std::vector<ObjectRef> freshChildren_;
     mutable ObjectId listedUnder_;
     mutable glm::mat4 world_{1.0f};
+    // Translation * rotation * scale of the local values, built at the first refresh
+    // after one of them changed: a child whose parent moved reuses it.
+    mutable glm::mat4 local_{1.0f};
+    mutable bool localDirty_ = true;
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     mutable uint64_t worldStamp_ = 0;
