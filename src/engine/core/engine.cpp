@@ -71,8 +71,6 @@ Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Componen
     c.owner_ = object.id();
     c.ownerObject_ = &object;
     c.id_ = nextComponentId_++;
-    c.liveIndex_ = live_.size();
-    live_.push_back(&c);
     object.components_.push_back(std::move(component));
     c.onAttach();
     if (object.activeInHierarchy()) wake(c);

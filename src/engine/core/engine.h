@@ -179,7 +179,7 @@ private:
     void removeComponentNow(SceneObject& object, Component& component);
     void switchSceneIfRequested();
     void unloadScene();
-    void compactLive();
+    void compactUpdaters();
     void forget(Component& component);
 
     EngineConfig config_;
@@ -187,15 +187,12 @@ private:
     SettingsStore* settings_;
     ObjectRegistry registry_{this};
     std::vector<ObjectRef> roots_;
-    std::vector<Component*> live_;  // every attached component, in attach order
     // The started components with an update, and those with a lateUpdate, each in
     // attach order. A component joins at its first start, so those that never start
     // (a template's, an inactive object's) cost the passes nothing.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
-    bool liveDirty_ = false;
     // Lowest slots emptied since the last compaction: the lists are kept whole below them.
-    size_t firstHoleLive_ = SIZE_MAX;
     size_t firstHoleUpdater_ = SIZE_MAX;
     size_t firstHoleLate_ = SIZE_MAX;
     std::vector<ComponentRefBase> startQueue_;

@@ -28,7 +28,7 @@ void Engine::processRemovals() {
     if (!pendingRemovals_.empty() || !pendingComponentRemovals_.empty()) {
         log_.error("removal chain did not settle within one frame; the rest waits for the next frame");
     }
-    compactLive();
+    compactUpdaters();
 }
 
 void Engine::removeComponentNow(SceneObject& object, Component& c) {
@@ -78,8 +78,6 @@ void Engine::removeNow(SceneObject& object) {
 }
 
 void Engine::forget(Component& c) {
-    live_[c.liveIndex_] = nullptr;
-    firstHoleLive_ = std::min(firstHoleLive_, c.liveIndex_);
     if (c.started_ && c.wantsUpdate_) {
         updaters_[c.updaterIndex_] = nullptr;
         firstHoleUpdater_ = std::min(firstHoleUpdater_, c.updaterIndex_);
@@ -88,11 +86,10 @@ void Engine::forget(Component& c) {
         lateUpdaters_[c.lateIndex_] = nullptr;
         firstHoleLate_ = std::min(firstHoleLate_, c.lateIndex_);
     }
-    liveDirty_ = true;
 }
 
-void Engine::compactLive() {
-    if (!liveDirty_) return;
+void Engine::compactUpdaters() {
+    if (firstHoleUpdater_ == SIZE_MAX && firstHoleLate_ == SIZE_MAX) return;
     // Everything below the first hole is already in place.
     auto compact = [](std::vector<Component*>& list, size_t from, size_t Component::*slot) {
         size_t out = std::min(from, list.size());
@@ -104,13 +101,10 @@ void Engine::compactLive() {
         }
         list.resize(out);
     };
-    compact(live_, firstHoleLive_, &Component::liveIndex_);
     compact(updaters_, firstHoleUpdater_, &Component::updaterIndex_);
     compact(lateUpdaters_, firstHoleLate_, &Component::lateIndex_);
-    firstHoleLive_ = SIZE_MAX;
     firstHoleUpdater_ = SIZE_MAX;
     firstHoleLate_ = SIZE_MAX;
-    liveDirty_ = false;
 }
 
 }  // namespace eng

@@ -52,7 +52,7 @@ void Engine::unloadScene() {
     // Removals asked for before the load are void: those objects are gone.
     std::erase_if(pendingRemovals_, [](const ObjectRef& r) { return !r; });
     std::erase_if(pendingComponentRemovals_, [](const ComponentRefBase& r) { return r.getBase() == nullptr; });
-    compactLive();
+    compactUpdaters();
     physicsAccumulator_ = 0.0;
 }
 
