@@ -126,7 +126,6 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool removalPending_ = false;
-    size_t liveIndex_ = 0;     // slot in the engine's component list
     size_t updaterIndex_ = 0;  // slot in the engine's list of started components with an update
     size_t lateIndex_ = 0;     // and in its list of those with a lateUpdate
     bool wantsUpdate_ = true;
