@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/short_list.h"
 
 namespace eng {
 
@@ -25,9 +24,7 @@ bool runningFor(const Animator* a) {
 bool dispatchEvent(ObjectRef target, const std::string& name) {
     SceneObject* object = target.get();
     if (object == nullptr) return true;
-    ShortList<uint64_t, 8> ids;
-    for (const auto& c : object->components()) ids.push_back(c->id());
-    for (uint64_t id : ids) {
+    for (uint64_t id : object->componentIds()) {
         object = target.get();
         if (object == nullptr) return true;
         Component* c = object->componentById(id);

@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "engine/core/short_list.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/camera/camera.h"
@@ -96,9 +95,7 @@ void Engine::wake(Component& c) {
 
 void Engine::activationChanged(SceneObject& object, bool nowActive) {
     // Work on ids: callbacks may add components to this object.
-    ShortList<uint64_t, 8> ids;
-    for (const auto& c : object.components_) ids.push_back(c->id_);
-    for (uint64_t id : ids) {
+    for (uint64_t id : object.componentIds()) {
         Component* c = object.componentById(id);
         if (c == nullptr) continue;
         if (nowActive) {

@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
-#include "engine/core/short_list.h"
 
 namespace eng {
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "engine/core/short_list.h"
 
 namespace eng {
 
@@ -112,6 +113,13 @@ public:
     T* getComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     T* getComponentInParent() const;
+    // The ids of this object's components now, in order: for walking them while
+    // callbacks may add or remove components (look each up again by id).
+    ShortList<uint64_t, 8> componentIds() const {
+        ShortList<uint64_t, 8> ids;
+        for (const auto& c : components_) ids.push_back(c->id_);
+        return ids;
+    }
     Component* componentById(uint64_t id) const {
         for (const auto& c : components_) {
             if (c->id_ == id) return c.get();

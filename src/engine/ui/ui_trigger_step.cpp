@@ -99,10 +99,7 @@ void UiSystem::deliver(const ComponentRefBase& receiver, const ComponentRefBase&
     if (self == nullptr || otherVolume == nullptr) return;
     SceneObject& object = self->object();
     // Work on ids: a callback may add or remove components of this object.
-    std::vector<uint64_t> ids;
-    ids.reserve(object.components().size());
-    for (const auto& c : object.components()) ids.push_back(c->id());
-    for (uint64_t id : ids) {
+    for (uint64_t id : object.componentIds()) {
         Component* c = object.componentById(id);
         if (c == nullptr || !c->enabled()) continue;
         // The other volume may have been removed by an earlier callback.
