@@ -121,10 +121,8 @@ public:
         return ids;
     }
     Component* componentById(uint64_t id) const {
-        for (const auto& c : components_) {
-            if (c->id_ == id) return c.get();
-        }
-        return nullptr;
+        uint32_t hint = 0;
+        return componentById(id, hint);
     }
     // The same, looking at index `hint` first; a find elsewhere moves the hint there.
     Component* componentById(uint64_t id, uint32_t& hint) const {
