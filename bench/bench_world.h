@@ -6,13 +6,13 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
-#include "game/battle/player_controller.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_types.h"
+#include "game/core/player_controller.h"
+#include "game/core/scene_names.h"
 #include "game/levels/enemy_spawn.h"
 #include "game/scenes/game_setup.h"
-#include "game/scenes/scene_names.h"
 #include "game/scenes/tuning.h"
 
 namespace bench {

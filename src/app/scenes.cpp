@@ -1,8 +1,7 @@
 #include "app/scenes.h"
 
-#include "game/scenes/scene_names.h"
-
 #include "app/sandbox/sandbox_scene.h"
+#include "game/core/scene_names.h"
 
 namespace app {
 

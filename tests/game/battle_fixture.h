@@ -6,7 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/battle/player_controller.h"
+#include "game/core/player_controller.h"
 #include "game/levels/enemy_spawn.h"
 #include "game_scene_fixture.h"
 

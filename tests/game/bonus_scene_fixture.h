@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/line_renderer.h"
 #include "game/board/link_player_control.h"
+#include "game/core/hero_kinds.h"
 #include "results_scene_fixture.h"
 
 // The bonus scene reached as a player reaches it: a returning player wins

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "duel_scene_fixture.h"
-#include "game/battle/player_controller.h"
+#include "game/core/player_controller.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/ui_button.h"
+#include "game/core/scene_names.h"
 #include "game/levels/duel_nicknames.h"
-#include "game/scenes/scene_names.h"
 #include "game_scene_fixture.h"
 #include "platform/network/network_reachability.h"
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
-#include "game/battle/player_controller.h"
+#include "game/core/hero_kinds.h"
+#include "game/core/player_controller.h"
 #include "game_scene_fixture.h"
 
 // The real game scene loaded at a chosen level, with helpers to read the enemy side.

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/board/board_format.h"
 #include "game/board/unlock_hero_game.h"
+#include "game/core/saved_keys.h"
 #include "game/scenes/build_offer.h"
 #include "game/scenes/build_unlock_panel.h"
 
@@ -75,7 +76,7 @@ TEST_F(PlayerOfferTest, OffersAppearFromLevelThreeAtTheHighestUnlockedLevelOfEit
                 EXPECT_EQ(offer(i).listPlayer[static_cast<size_t>(level)]->activeSelf(), level == c.offered) << level;
             }
         }
-        EXPECT_EQ(prefs().getInt(game::kIndexLevelOfferKey, 0), c.offered >= 0 ? c.offered : 0);
+        EXPECT_EQ(prefs().getInt(game::keys::kIndexLevelOffer, 0), c.offered >= 0 ? c.offered : 0);
         engine->destroy(gm.objectRef());
         engine->runFrame();
     }
@@ -112,14 +113,14 @@ TEST_F(PlayerOfferTest, TwoVideosPlaceTheHeroOnTheFirstFreeCellAndCloseThePanel)
 
     watchVideo();
     EXPECT_EQ(counter(), "(1/2)");
-    EXPECT_EQ(prefs().getInt(game::kCountVideoOfferNearKey, 0), 1);
+    EXPECT_EQ(prefs().getInt(game::keys::kCountVideoAdsOfferNear, 0), 1);
     EXPECT_TRUE(panelOpen());
     EXPECT_EQ(gm.listInfoPlayer.size(), 1u);
 
     watchVideo();
     EXPECT_FALSE(panelOpen());
     EXPECT_EQ(counter(), "(2/2)");
-    EXPECT_EQ(prefs().getInt(game::kCountVideoOfferNearKey, -1), 0);
+    EXPECT_EQ(prefs().getInt(game::keys::kCountVideoAdsOfferNear, -1), 0);
     ASSERT_EQ(gm.listInfoPlayer.size(), 2u);
     EXPECT_EQ(gm.listInfoPlayer[1], (game::EntityInfoPlayer{1, 0, TYPE_PLAYER::ATK_NEAR, 3}));
     EXPECT_EQ(prefs().getInt("CountVideoAdsPlayer", 0), 2) << "each request is counted";
@@ -144,27 +145,27 @@ TEST_F(PlayerOfferTest, ProgressIsCountedPerKind) {
 
 TEST_F(PlayerOfferTest, ARisingOfferResetsBothCountersOnlyOnceThePanelWasOpenedThisLoad) {
     game::GameManager& gm = board({0, 1, 2, 3}, {0});
-    prefs().setInt(game::kIndexLevelOfferKey, 3);
-    prefs().setInt(game::kCountVideoOfferNearKey, 1);
-    prefs().setInt(game::kCountVideoOfferFarKey, 1);
+    prefs().setInt(game::keys::kIndexLevelOffer, 3);
+    prefs().setInt(game::keys::kCountVideoAdsOfferNear, 1);
+    prefs().setInt(game::keys::kCountVideoAdsOfferFar, 1);
 
     gm.listUnlockedPlayerNear.push_back(4);
     gm.CheckIndexLevelPlayerOffer();  // the panel was not opened in this load
-    EXPECT_EQ(prefs().getInt(game::kCountVideoOfferNearKey, 0), 1);
-    EXPECT_EQ(prefs().getInt(game::kIndexLevelOfferKey, 0), 4);
+    EXPECT_EQ(prefs().getInt(game::keys::kCountVideoAdsOfferNear, 0), 1);
+    EXPECT_EQ(prefs().getInt(game::keys::kIndexLevelOffer, 0), 4);
 
     tap(0);
     EXPECT_EQ(counter(), "(1/2)");
     gm.listUnlockedPlayerFar.push_back(5);
     gm.CheckIndexLevelPlayerOffer();
-    EXPECT_EQ(prefs().getInt(game::kCountVideoOfferNearKey, -1), 0);
-    EXPECT_EQ(prefs().getInt(game::kCountVideoOfferFarKey, -1), 0);
+    EXPECT_EQ(prefs().getInt(game::keys::kCountVideoAdsOfferNear, -1), 0);
+    EXPECT_EQ(prefs().getInt(game::keys::kCountVideoAdsOfferFar, -1), 0);
     EXPECT_EQ(counter(), "(0/2)");
     EXPECT_EQ(offer(0).indexLevel, 5);
 
-    prefs().setInt(game::kCountVideoOfferFarKey, 1);
+    prefs().setInt(game::keys::kCountVideoAdsOfferFar, 1);
     gm.CheckIndexLevelPlayerOffer();  // same level: nothing is reset
-    EXPECT_EQ(prefs().getInt(game::kCountVideoOfferFarKey, 0), 1);
+    EXPECT_EQ(prefs().getInt(game::keys::kCountVideoAdsOfferFar, 0), 1);
 }
 
 TEST_F(PlayerOfferTest, SecondVideoWithTheBoardFullKeepsTheFirstVideoAndThePanelOpen) {
@@ -177,14 +178,14 @@ TEST_F(PlayerOfferTest, SecondVideoWithTheBoardFullKeepsTheFirstVideoAndThePanel
     watchVideo();
     EXPECT_TRUE(panelOpen());
     EXPECT_EQ(counter(), "(1/2)");
-    EXPECT_EQ(prefs().getInt(game::kCountVideoOfferNearKey, 0), 1);
+    EXPECT_EQ(prefs().getInt(game::keys::kCountVideoAdsOfferNear, 0), 1);
     EXPECT_EQ(gm.listInfoPlayer.size(), 15u);
 
     gm.listInfoPlayer.pop_back();  // a cell comes free: the next video places the hero
     watchVideo();
     EXPECT_FALSE(panelOpen());
     EXPECT_EQ(gm.listInfoPlayer.back(), (game::EntityInfoPlayer{4, 2, TYPE_PLAYER::ATK_NEAR, 3}));
-    EXPECT_EQ(prefs().getInt(game::kCountVideoOfferNearKey, -1), 0);
+    EXPECT_EQ(prefs().getInt(game::keys::kCountVideoAdsOfferNear, -1), 0);
 }
 
 TEST_F(PlayerOfferTest, VideoButtonAsksForTheOfferVideoAndAnUnfinishedOneChangesNothing) {
@@ -199,7 +200,7 @@ TEST_F(PlayerOfferTest, VideoButtonAsksForTheOfferVideoAndAnUnfinishedOneChanges
     service->closeCurrentAd();
     watchToTheEnd();
     EXPECT_EQ(counter(), "(0/2)");
-    EXPECT_EQ(prefs().getInt(game::kCountVideoOfferNearKey, 0), 0);
+    EXPECT_EQ(prefs().getInt(game::keys::kCountVideoAdsOfferNear, 0), 0);
     EXPECT_EQ(prefs().getInt("CountVideoAdsPlayer", 0), 1);
 
     outcomes.push(platform::RewardedOutcome::Fail);

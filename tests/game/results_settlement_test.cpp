@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/number_format.h"
+#include "game/core/saved_wallet.h"
 #include "results_scene_fixture.h"
 
 namespace {
@@ -95,11 +96,12 @@ TEST_F(ResultsSceneTest, EventsBeforeAnalyticsIsReadyAreDropped) {
     for (const eng::Log::Line& line : log.captured()) EXPECT_EQ(line.text.find("Analytics event"), std::string::npos);
 }
 
-TEST_F(ResultsSceneTest, CorruptSavedWalletCountsFromZeroWithOneErrorLine) {
+// A damaged wallet reads as the first-run amount here as it does at start-up.
+TEST_F(ResultsSceneTest, CorruptSavedWalletCountsFromTheFirstRunAmountWithOneErrorLine) {
     bootAt(0, 0);
     prefs().setString("mCoin", "12abc");
     openResult(true, 30);
-    EXPECT_EQ(wallet(), 270);
+    EXPECT_EQ(wallet(), game::kFirstRunCoins + 270);
     int lines = 0;
     for (const eng::Log::Line& line : log.captured()) {
         if (line.text.find("\"12abc\"") != std::string::npos && line.level == eng::LogLevel::Error) ++lines;

@@ -1,4 +1,4 @@
-#include "game/scenes/scene_names.h"
+#include "game/core/scene_names.h"
 #include "skills_fixture.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "game/battle/skills/may_bay_hero_ad.h"
+#include "game/core/hero_kinds.h"
 #include "skills_fixture.h"
 
 namespace {

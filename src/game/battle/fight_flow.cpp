@@ -7,9 +7,10 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/battle/battle_rules.h"
-#include "game/battle/player_controller.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
+#include "game/core/saved_keys.h"
 #include "game/core/sound_manager.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void triggerWin(const std::vector<eng::ObjectRef>& units) {
 void GameManager::PressFight() {
     playClick(engine());
     eng::SettingsStore& p = prefs();
-    const int level = p.getInt("level", 0);
+    const int level = p.getInt(keys::kLevel, 0);
     const bool duel = ctx().constance.IS_MODE_PVP;
     if (musicStopsAtFight(level)) {
         if (BGMusic* music = ctx().bgMusic.get()) music->Stop_BGMusic();
@@ -48,11 +49,11 @@ void GameManager::PressFight() {
 
     bool start = true;
     if (level == 2) {
-        if (p.getInt("TutorialSkill", 0) == 0 && TutorialSkillRobot_Panel) {
+        if (p.getInt(keys::kTutorialSkill, 0) == 0 && TutorialSkillRobot_Panel) {
             // The player starts this fight with the robot skill.
             setActive(TutorialSkillRobot_Panel, true);
             setActive(HandSkillRobot, true);
-            p.setInt("TutorialSkill", 1);
+            p.setInt(keys::kTutorialSkill, 1);
             start = false;
         } else {
             setActive(TutorialSkillRobot_Panel, false);
@@ -60,8 +61,8 @@ void GameManager::PressFight() {
         }
     } else {
         if (!isBonusLevel && !duel) {
-            const int videos = p.getInt("CountVideoAdsPlayer", 0);
-            const int losses = p.getInt("CountLoseGame", 0);
+            const int videos = p.getInt(keys::kCountVideoAdsPlayer, 0);
+            const int losses = p.getInt(keys::kCountLoseGame, 0);
             if (const std::optional<int> bossLevel = bossLevelAtFight(level, videos, losses))
                 ReloadInfoBoss(*bossLevel);
         }
@@ -70,9 +71,9 @@ void GameManager::PressFight() {
     }
     if (start || duel) startFight();
 
-    if (p.getInt("Tutorial", 0) == 0 && p.getInt("StepTutorial", 0) == 1) {
+    if (p.getInt(keys::kTutorial, 0) == 0 && p.getInt(keys::kStepTutorial, 0) == 1) {
         setActive(entry(listStepTutorial1, 2), false);
-        p.setInt("StepTutorial", 2);
+        p.setInt(keys::kStepTutorial, 2);
     }
     for (const eng::ObjectRef& hero : listAllPlayer) {
         eng::SceneObject* h = hero.get();
@@ -115,7 +116,7 @@ void GameManager::update() {
 void GameManager::waitShowWinGame() {
     playSound(engine(), isLoseGame ? &SoundManager::LoseGameSound : &SoundManager::WinGameSound);
     runAfter(3.5, [this] {
-        const int level = prefs().getInt("level", 0);
+        const int level = prefs().getInt(keys::kLevel, 0);
         switch (resultPanelFor(isLoseGame, isBonusLevel, ctx().constance.IS_MODE_PVP, level)) {
             case ResultPanel::Lose:
                 setActive(LoseGamePanel, true);

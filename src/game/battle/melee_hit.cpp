@@ -8,8 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/battle/coin_gift.h"
-#include "game/battle/player_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
 #include "game/core/sound_manager.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "game/battle/player_controller.h"
 #include "game/battle/projectiles/projectile.h"
+#include "game/core/player_controller.h"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/core/hero_kinds.h"
+
 namespace game {
 
 namespace {
@@ -31,22 +33,13 @@ bool parseIndex(std::string_view text, int& out) {
 
 }  // namespace
 
-const char* kindWord(TYPE_PLAYER kind) {
-    switch (kind) {
-        case TYPE_PLAYER::ATK_FAR: return "far";
-        case TYPE_PLAYER::ATK_PHEP: return "phep";
-        case TYPE_PLAYER::ATK_NEAR: break;
-    }
-    return "near";
-}
-
 std::string composeBoard(const std::vector<EntityInfoPlayer>& records) {
     std::string out;
     for (size_t i = 0; i < records.size(); ++i) {
         const EntityInfoPlayer& r = records[i];
         if (i > 0) out += '_';
-        out += std::to_string(r.indexColumn) + ',' + std::to_string(r.indexRow) + ',' + kindWord(r.typePlayer) + ',' +
-               std::to_string(r.indexLevel);
+        out += std::to_string(r.indexColumn) + ',' + std::to_string(r.indexRow) + ',' + heroKind(r.typePlayer).word +
+               ',' + std::to_string(r.indexLevel);
     }
     return out;
 }
@@ -73,7 +66,7 @@ ParsedBoard parseBoard(std::string_view text) {
             out.rejected.push_back("second record on one cell \"" + std::string(part) + "\"");
             continue;
         }
-        r.typePlayer = f[2] == "far" ? TYPE_PLAYER::ATK_FAR : f[2] == "phep" ? TYPE_PLAYER::ATK_PHEP : TYPE_PLAYER::ATK_NEAR;
+        r.typePlayer = kindFromWord(f[2]).value_or(TYPE_PLAYER::ATK_NEAR);
         out.records.push_back(r);
     }
     return out;

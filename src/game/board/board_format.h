@@ -8,10 +8,9 @@
 
 namespace game {
 
-// The saved board: records "column,row,kind,level" joined with "_", kind words
-// "near", "far", "phep". Level lists: level indexes joined with ",".
+// The saved board: records "column,row,kind,level" joined with "_", the kind by
+// its word (hero_kinds.h). Level lists: level indexes joined with ",".
 std::string composeBoard(const std::vector<EntityInfoPlayer>& records);
-const char* kindWord(TYPE_PLAYER kind);
 
 struct ParsedBoard {
     std::vector<EntityInfoPlayer> records;

@@ -5,10 +5,11 @@
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
 #include "engine/settings/settings_store.h"
-#include "game/battle/player_controller.h"
 #include "game/board/player_offer.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
+#include "game/core/saved_keys.h"
 #include "game/services/ads_manager.h"
 
 namespace game {
@@ -84,7 +85,7 @@ void DragPlayer::release() {
     }
     isMouseDragging = false;
     eng::SettingsStore& prefs = prefsOf(engine());
-    if (gm != nullptr && prefs.getInt("Tutorial", 0) == 0 && prefs.getInt("StepTutorial", 0) == 1 &&
+    if (gm != nullptr && prefs.getInt(keys::kTutorial, 0) == 0 && prefs.getInt(keys::kStepTutorial, 0) == 1 &&
         isTutorialStep1) {
         if (eng::SceneObject* hint = hintAt(gm->listStepTutorial1, 1).get()) hint->setActive(false);
         if (eng::SceneObject* hint = hintAt(gm->listStepTutorial1, 2).get()) hint->setActive(true);

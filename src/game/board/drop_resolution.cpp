@@ -2,13 +2,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/settings/settings_store.h"
-#include "game/battle/player_controller.h"
 #include "game/board/board_format.h"
 #include "game/board/drag_player.h"
 #include "game/board/item_grid_control.h"
 #include "game/core/constance_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
+#include "game/core/saved_keys.h"
 #include "game/core/sound_manager.h"
 
 namespace game {
@@ -108,17 +109,15 @@ void DragPlayer::merge(PlayerController& h, PlayerController& o, eng::SceneObjec
         waitHideEffectMerge(fresh);
     }
 
-    const bool known = kind == TYPE_PLAYER::ATK_NEAR  ? gm.CheckExistUnlockedPlayerNear(newLevel)
-                       : kind == TYPE_PLAYER::ATK_FAR ? gm.CheckExistUnlockedPlayerFar(newLevel)
-                                                      : gm.CheckExistUnlockedPlayerPhep(newLevel);
-    if (known) return;
+    if (gm.isLevelUnlocked(kind, newLevel)) return;
     eng::SettingsStore& prefs = gm.prefs();
-    if (kind == TYPE_PLAYER::ATK_NEAR && prefs.getInt("Tutorial", 0) == 0 && prefs.getInt("StepTutorial", 0) == 2) {
+    if (kind == TYPE_PLAYER::ATK_NEAR && prefs.getInt(keys::kTutorial, 0) == 0 &&
+        prefs.getInt(keys::kStepTutorial, 0) == 2) {
         if (gm.listStepTutorial2.size() > 1 && gm.listStepTutorial2[1]) gm.listStepTutorial2[1]->setActive(false);
         for (const eng::ObjectRef& b : gm.listBtnATK) {
             if (b) b->setActive(true);
         }
-        prefs.setInt("Tutorial", 1);
+        prefs.setInt(keys::kTutorial, 1);
     }
     gm.recordUnlockedLevel(kind, newLevel);
     gm.openUnlockPanel(kind, newLevel);

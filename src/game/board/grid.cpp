@@ -4,6 +4,7 @@
 #include "engine/settings/settings_store.h"
 #include "game/board/item_grid_control.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_keys.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ eng::ObjectRef GameManager::cellAt(int column, int row) const {
 
 void GameManager::CreateGrid() {
     GameGrid.assign(static_cast<size_t>(numberColumn), std::vector<eng::ObjectRef>(static_cast<size_t>(numberRow)));
-    const int environment = prefs().getInt("indexImgMap", 0);
+    const int environment = prefs().getInt(keys::kIndexImgMap, 0);
     for (int c = 0; c < numberColumn; ++c) {
         for (int r = 0; r < numberRow; ++r) {
             eng::ObjectRef cell = engine().spawn(ObjectGroundGrid);

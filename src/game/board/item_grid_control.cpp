@@ -5,11 +5,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
-#include "game/battle/player_controller.h"
 #include "game/board/drag_player.h"
 #include "game/core/constance_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
+#include "game/core/saved_keys.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ void ItemGridControl::onTriggerStay(eng::Collider& other) {
     GameContext& ctx = GameContext::of(engine());
     eng::SceneObject& heroObject = h->object();
     eng::SettingsStore& prefs = prefsOf(engine());
-    const bool tutorialStep1 = prefs.getInt("Tutorial", 0) == 0 && prefs.getInt("StepTutorial", 0) == 1;
+    const bool tutorialStep1 = prefs.getInt(keys::kTutorial, 0) == 0 && prefs.getInt(keys::kStepTutorial, 0) == 1;
     if (tutorialStep1 && heroObject.name() != "PlayerNear_0(Clone)") return;
 
     std::erase_if(listPlayerGrid, [](const eng::ObjectRef& r) { return !r; });

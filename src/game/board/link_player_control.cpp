@@ -10,9 +10,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/line_renderer.h"
-#include "game/battle/player_controller.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
+#include "game/core/saved_keys.h"
 #include "game/core/sound_manager.h"
 
 namespace game {
@@ -116,9 +117,9 @@ void LinkPlayerControl::fuse(GameManager& gm) {
     }
 
     eng::SettingsStore& prefs = gm.prefs();
-    if (prefs.getInt("TutorialBonusLv", 0) == 0) {
+    if (prefs.getInt(keys::kTutorialBonusLv, 0) == 0) {
         if (eng::SceneObject* hint = gm.Tutorial_BonusLv.get()) hint->setActive(false);
-        prefs.setInt("TutorialBonusLv", 1);
+        prefs.setInt(keys::kTutorialBonusLv, 1);
     }
 }
 

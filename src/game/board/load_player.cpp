@@ -1,8 +1,8 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/battle/player_controller.h"
 #include "game/board/board_format.h"
+#include "game/core/player_controller.h"
 
 namespace game {
 

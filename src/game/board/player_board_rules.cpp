@@ -1,11 +1,11 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
-#include "game/battle/player_controller.h"
 #include "game/board/drag_player.h"
 #include "game/board/item_grid_control.h"
 #include "game/core/constance_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "game/board/unlock_hero_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_keys.h"
 #include "game/core/sound_manager.h"
 #include "game/services/rewarded_gate.h"
 
@@ -54,7 +55,7 @@ void GameManager::CheckIndexLevelPlayerOffer() {
     }
     const int offered = std::max(hf, hn);
     eng::SettingsStore& p = prefsOf(engine());
-    const int previous = p.getInt(kIndexLevelOfferKey, 0);
+    const int previous = p.getInt(keys::kIndexLevelOffer, 0);
     // Progress resets only when the panel has been opened in this scene load.
     if (previous >= 1 && previous != offered) {
         if (IndexLvPlayerOfferPanel* panel = GameContext::of(engine()).offerPanel.get()) panel->ResetInfoClampVideo();
@@ -68,7 +69,7 @@ void GameManager::CheckIndexLevelPlayerOffer() {
         }
         o->setActive(true);
     }
-    p.setInt(kIndexLevelOfferKey, offered);
+    p.setInt(keys::kIndexLevelOffer, offered);
 }
 
 void BtnIndexPlayerOffer::LoadInfoIndexLevelOffer() {
@@ -94,7 +95,7 @@ void BtnIndexPlayerOffer::PressClickPlayerOffer() {
 void IndexLvPlayerOfferPanel::start() { GameContext::of(engine()).offerPanel = refAs<IndexLvPlayerOfferPanel>(); }
 
 const char* IndexLvPlayerOfferPanel::countKey() const {
-    return typePlayer == TYPE_PLAYER::ATK_FAR ? kCountVideoOfferFarKey : kCountVideoOfferNearKey;
+    return typePlayer == TYPE_PLAYER::ATK_FAR ? keys::kCountVideoAdsOfferFar : keys::kCountVideoAdsOfferNear;
 }
 
 void IndexLvPlayerOfferPanel::showCount(int count) {
@@ -118,7 +119,7 @@ void IndexLvPlayerOfferPanel::LoadData() {
 void IndexLvPlayerOfferPanel::PressClampOffer_VideoAds() {
     playClick(engine());
     eng::SettingsStore& p = prefsOf(engine());
-    p.setInt("CountVideoAdsPlayer", p.getInt("CountVideoAdsPlayer", 0) + 1);
+    p.setInt(keys::kCountVideoAdsPlayer, p.getInt(keys::kCountVideoAdsPlayer, 0) + 1);
     const eng::ComponentRef<IndexLvPlayerOfferPanel> self = refAs<IndexLvPlayerOfferPanel>();
     rewardedGate(
         engine(), TYPEREWARDVIDEO::CLAMP_OFFER, "UnlockPlayer",
@@ -159,8 +160,8 @@ void IndexLvPlayerOfferPanel::PressClose() {
 
 void IndexLvPlayerOfferPanel::ResetInfoClampVideo() {
     eng::SettingsStore& p = prefsOf(engine());
-    p.setInt(kCountVideoOfferNearKey, 0);
-    p.setInt(kCountVideoOfferFarKey, 0);
+    p.setInt(keys::kCountVideoAdsOfferNear, 0);
+    p.setInt(keys::kCountVideoAdsOfferFar, 0);
     showCount(0);
 }
 

@@ -15,11 +15,6 @@ namespace game {
 
 class UnlockHeroGame;
 
-// Saved progress of the video hero offer.
-inline constexpr const char* kIndexLevelOfferKey = "indexLevelOffer";
-inline constexpr const char* kCountVideoOfferNearKey = "countVideoAdsOffer_Near";
-inline constexpr const char* kCountVideoOfferFarKey = "countVideoAdsOffer_Far";
-
 // One offer object beside the board: shows the model of the offered level and
 // opens the offer panel when its tapped child (tagged "PlayerOffer") is hit.
 class BtnIndexPlayerOffer : public eng::Cloneable<BtnIndexPlayerOffer> {

@@ -3,7 +3,9 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/hero_kinds.h"
 #include "game/core/number_format.h"
+#include "game/core/saved_keys.h"
 #include "game/core/sound_manager.h"
 #include "game/core/wallet_math.h"
 #include "game/services/ads_manager.h"
@@ -13,7 +15,6 @@ namespace game {
 namespace {
 
 struct KindShop {
-    const char* priceKey;
     TYPEREWARDVIDEO purpose;
     const char* placement;
     bool countsVideo;  // adds to "CountVideoAdsPlayer" on the video route
@@ -21,11 +22,13 @@ struct KindShop {
 
 KindShop shopOf(TYPE_PLAYER kind) {
     switch (kind) {
-        case TYPE_PLAYER::ATK_FAR: return {"CurrentCoinBuyFar", TYPEREWARDVIDEO::GET_FAR, "GetFar", true};
-        case TYPE_PLAYER::ATK_PHEP: return {"CurrentCoinBuyPhep", TYPEREWARDVIDEO::GET_PHEP, "GetMage", false};
+        case TYPE_PLAYER::ATK_FAR:
+            return {TYPEREWARDVIDEO::GET_FAR, "GetFar", true};
+        case TYPE_PLAYER::ATK_PHEP:
+            return {TYPEREWARDVIDEO::GET_PHEP, "GetMage", false};
         case TYPE_PLAYER::ATK_NEAR: break;
     }
-    return {"CurrentCoinBuyNear", TYPEREWARDVIDEO::GET_NEAR, "GetNear", true};
+    return {TYPEREWARDVIDEO::GET_NEAR, "GetNear", true};
 }
 
 void show(const eng::ObjectRef& ref, bool active) {
@@ -45,17 +48,17 @@ void GameManager::pressCreate(TYPE_PLAYER kind) {
     switch (kind) {
         case TYPE_PLAYER::ATK_NEAR:
             playSoundIndexed(engine(), &SoundManager::PlayAudioNearByIndex, 0);
-            if (p.getInt("Tutorial", 0) == 0 && p.getInt("StepTutorial", 0) == 2) {
+            if (p.getInt(keys::kTutorial, 0) == 0 && p.getInt(keys::kStepTutorial, 0) == 2) {
                 show(listStepTutorial2.size() > 0 ? listStepTutorial2[0] : eng::ObjectRef(), false);
                 show(listStepTutorial2.size() > 1 ? listStepTutorial2[1] : eng::ObjectRef(), true);
             }
             break;
         case TYPE_PLAYER::ATK_FAR:
             playSoundIndexed(engine(), &SoundManager::PlayAudioFarByIndex, 0);
-            if (p.getInt("Tutorial", 0) == 0) {
+            if (p.getInt(keys::kTutorial, 0) == 0) {
                 show(listStepTutorial1.size() > 0 ? listStepTutorial1[0] : eng::ObjectRef(), false);
                 show(listStepTutorial1.size() > 1 ? listStepTutorial1[1] : eng::ObjectRef(), true);
-                p.setInt("StepTutorial", 1);
+                p.setInt(keys::kStepTutorial, 1);
             }
             break;
         case TYPE_PLAYER::ATK_PHEP: playClick(engine()); break;
@@ -64,12 +67,12 @@ void GameManager::pressCreate(TYPE_PLAYER kind) {
     const std::optional<EntityPosPlayer> cell = GetPosPlayerCreate();
     if (!cell) return;  // a full board buys nothing and asks for no video
     const KindShop shop = shopOf(kind);
-    const float price = p.getFloat(shop.priceKey, 50.0f);
+    const float price = p.getFloat(heroKind(kind).priceKey, 50.0f);
     if (affordable(price, coinGame)) {
         ChangeCoin(-truncateCoins(price));
         createPlayerOfKind(kind, cell);
     } else {
-        if (shop.countsVideo) p.setInt("CountVideoAdsPlayer", p.getInt("CountVideoAdsPlayer", 0) + 1);
+        if (shop.countsVideo) p.setInt(keys::kCountVideoAdsPlayer, p.getInt(keys::kCountVideoAdsPlayer, 0) + 1);
         if (AdsManager* ads = ctx().adsManager.get()) {
             ads->currentTYPEREWARDVIDEO = shop.purpose;
             ads->ShowRewardedAd(shop.placement);
@@ -86,7 +89,7 @@ void GameManager::createPlayerOfKind(TYPE_PLAYER kind, std::optional<EntityPosPl
     const size_t before = listAllPlayer.size();
     CreateSuccessPlayerFromTypeAndLevel(entity, kind, 0);
     if (listAllPlayer.size() == before || kind == TYPE_PLAYER::ATK_NEAR) return;
-    if (kind == TYPE_PLAYER::ATK_FAR ? CheckExistUnlockedPlayerFar(0) : CheckExistUnlockedPlayerPhep(0)) return;
+    if (isLevelUnlocked(kind, 0)) return;
     recordUnlockedLevel(kind, 0);
     openUnlockPanel(kind, 0);
 }
@@ -103,9 +106,8 @@ void GameManager::CreateSuccessPlayerFromTypeAndLevel(std::optional<EntityPosPla
 }
 
 void GameManager::UpdateStatusBuyPlayer() {
-    const TYPE_PLAYER kinds[] = {TYPE_PLAYER::ATK_NEAR, TYPE_PLAYER::ATK_FAR, TYPE_PLAYER::ATK_PHEP};
-    for (size_t i = 0; i < 3; ++i) {
-        const float price = prefs().getFloat(shopOf(kinds[i]).priceKey, 50.0f);
+    for (size_t i = 0; i < kHeroKinds.size(); ++i) {
+        const float price = prefs().getFloat(kHeroKinds[i].priceKey, 50.0f);
         const bool canPay = affordable(price, coinGame);
         if (i < listCoinBuyPlayer.size()) {
             if (eng::UiText* t = listCoinBuyPlayer[i].get()) {

@@ -5,11 +5,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_text.h"
-#include "game/battle/player_controller.h"
 #include "game/board/board_format.h"
 #include "game/board/unlock_hero_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/hero_kinds.h"
+#include "game/core/player_controller.h"
+#include "game/core/saved_keys.h"
 
 namespace game {
 
@@ -47,27 +49,25 @@ void GameManager::SaveInfoPlayer() {
     const eng::ComponentRef<GameManager> self = refAs<GameManager>();
     eng::Engine& e = engine();
     e.actions().post([self, &e] {
-        if (GameManager* gm = self.get()) prefsOf(e).setString("ListContainerPlayer", composeBoard(gm->listInfoPlayer));
+        if (GameManager* gm = self.get())
+            prefsOf(e).setString(keys::kListContainerPlayer, composeBoard(gm->listInfoPlayer));
     });
 }
 
-bool GameManager::CheckExistUnlockedPlayerNear(int index) const { return contains(listUnlockedPlayerNear, index); }
-bool GameManager::CheckExistUnlockedPlayerFar(int index) const { return contains(listUnlockedPlayerFar, index); }
-bool GameManager::CheckExistUnlockedPlayerPhep(int index) const { return contains(listUnlockedPlayerPhep, index); }
+bool GameManager::isLevelUnlocked(TYPE_PLAYER kind, int level) const { return contains(unlockedLevels(kind), level); }
+bool GameManager::CheckExistUnlockedPlayerNear(int index) const {
+    return isLevelUnlocked(TYPE_PLAYER::ATK_NEAR, index);
+}
+bool GameManager::CheckExistUnlockedPlayerFar(int index) const { return isLevelUnlocked(TYPE_PLAYER::ATK_FAR, index); }
+bool GameManager::CheckExistUnlockedPlayerPhep(int index) const {
+    return isLevelUnlocked(TYPE_PLAYER::ATK_PHEP, index);
+}
 
 void GameManager::recordUnlockedLevel(TYPE_PLAYER kind, int level) {
-    std::vector<int>* list = &listUnlockedPlayerNear;
-    const char* key = "ListUnlockedPlayerNear";
-    if (kind == TYPE_PLAYER::ATK_FAR) {
-        list = &listUnlockedPlayerFar;
-        key = "ListUnlockedPlayerFar";
-    } else if (kind == TYPE_PLAYER::ATK_PHEP) {
-        list = &listUnlockedPlayerPhep;
-        key = "ListUnlockedPlayerPhep";
-    }
-    if (contains(*list, level)) return;
-    list->push_back(level);
-    prefs().setString(key, composeLevelList(*list));
+    std::vector<int>& list = unlockedLevels(kind);
+    if (contains(list, level)) return;
+    list.push_back(level);
+    prefs().setString(heroKind(kind).unlockedKey, composeLevelList(list));
 }
 
 void GameManager::openUnlockPanel(TYPE_PLAYER kind, int level) {
@@ -83,9 +83,7 @@ void GameManager::openUnlockPanel(TYPE_PLAYER kind, int level) {
 }
 
 eng::ObjectRef GameManager::heroTemplate(TYPE_PLAYER kind, int level) const {
-    const std::vector<eng::ObjectRef>& list = kind == TYPE_PLAYER::ATK_FAR    ? listPlayerFar
-                                              : kind == TYPE_PLAYER::ATK_PHEP ? listPlayerPhep
-                                                                              : listPlayerNear;
+    const std::vector<eng::ObjectRef>& list = heroTemplates(kind);
     if (level < 0 || level >= static_cast<int>(list.size()) || !list[static_cast<size_t>(level)]) {
         engine().log().error("no hero template for " + std::string(kindWord(kind)) + " level " +
                              std::to_string(level) + "; the hero is skipped");

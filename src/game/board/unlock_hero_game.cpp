@@ -13,6 +13,7 @@
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
 #include "game/core/number_format.h"
+#include "game/core/saved_keys.h"
 #include "game/core/sound_manager.h"
 #include "game/core/wallet_math.h"
 #include "game/services/rewarded_gate.h"
@@ -136,8 +137,8 @@ void LockHeroGame::LoadLockedPlayerPanel() {
 }
 
 float unlockHeroRewardAmount(const eng::SettingsStore& prefs) {
-    const float melee = prefs.getFloat("CurrentCoinBuyNear", 50.0f);
-    const float archer = prefs.getFloat("CurrentCoinBuyFar", 50.0f);
+    const float melee = prefs.getFloat(keys::kCurrentCoinBuyNear, 50.0f);
+    const float archer = prefs.getFloat(keys::kCurrentCoinBuyFar, 50.0f);
     return melee > archer ? melee : archer;
 }
 

@@ -175,6 +175,11 @@ public:
     void CreateSuccessPlayerFromTypeAndLevel(std::optional<EntityPosPlayer> entity, TYPE_PLAYER typePlayer,
                                              int indexLevel);
     void UpdateStatusBuyPlayer();
+    // A kind's levels reached and its hero templates by level (core/hero_kinds.cpp).
+    std::vector<int>& unlockedLevels(TYPE_PLAYER kind);
+    const std::vector<int>& unlockedLevels(TYPE_PLAYER kind) const;
+    const std::vector<eng::ObjectRef>& heroTemplates(TYPE_PLAYER kind) const;
+    bool isLevelUnlocked(TYPE_PLAYER kind, int level) const;
     // The hero template of a kind and level, or empty (with one log line) when the
     // level is past the template list.
     eng::ObjectRef heroTemplate(TYPE_PLAYER kind, int level) const;

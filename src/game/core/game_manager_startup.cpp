@@ -9,7 +9,9 @@
 #include "game/board/board_format.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/hero_kinds.h"
 #include "game/core/number_format.h"
+#include "game/core/saved_keys.h"
 #include "game/core/wallet_math.h"
 #include "game/services/ads_manager.h"
 
@@ -37,7 +39,7 @@ eng::ObjectRef at(const std::vector<eng::ObjectRef>& list, size_t i) {
 
 GameContext& GameManager::ctx() const { return GameContext::of(engine()); }
 eng::SettingsStore& GameManager::prefs() const { return prefsOf(engine()); }
-bool GameManager::soundOn() const { return prefs().getInt("isOnSound", 1) == 1; }
+bool GameManager::soundOn() const { return prefs().getInt(keys::kIsOnSound, 1) == 1; }
 std::string GameManager::FormatNumber(int64_t money) { return game::FormatNumber(money); }
 
 void GameManager::start() {
@@ -46,7 +48,7 @@ void GameManager::start() {
     ctx().gameManager = refAs<GameManager>();
     if (AdsManager* ads = ctx().adsManager.get()) ads->ShowBanner();
 
-    const std::string savedCoins = prefs().getString("mCoin", "0");
+    const std::string savedCoins = prefs().getString(keys::kMCoin, "0");
     if (const auto coins = parseCoins(savedCoins)) {
         coinGame = *coins;
     } else {
@@ -84,7 +86,7 @@ void GameManager::start() {
     }
     UpdateStatusBuyPlayer();
     UpdateStatusSkill();
-    if (!isBonusLevel) LoadItemLevelImg(prefs().getInt("level", 0));
+    if (!isBonusLevel) LoadItemLevelImg(prefs().getInt(keys::kLevel, 0));
     showEnvironment();
     if (ctx().constance.IS_MODE_PVP) setText(NameLevel_Txt, "");
     CheckIndexLevelPlayerOffer();
@@ -93,24 +95,24 @@ void GameManager::start() {
 
 void GameManager::applyFirstRunDefaults() {
     eng::SettingsStore& p = prefs();
-    if (p.getInt("FirstGame", 0) != 0) return;
-    p.setString("ListContainerPlayer", "2,0,near,0");
-    p.setString("ListUnlockedPlayerNear", "0");
-    p.setString("ListUnlockedPlayerFar", "0");
-    p.setString("mCoin", "50");
-    p.setFloat("CurrentCoinBuyNear", 50.0f);
-    p.setFloat("CurrentCoinBuyFar", 50.0f);
-    p.setFloat("CurrentCoinBuyPhep", 50.0f);
-    p.setInt("SkillRobot", 1);
-    p.setInt("SkillMayBay", 0);
-    p.setInt("SkillDongBang", 0);
-    p.setInt("FirstGame", 1);
+    if (p.getInt(keys::kFirstGame, 0) != 0) return;
+    p.setString(keys::kListContainerPlayer, "2,0,near,0");
+    p.setString(keys::kListUnlockedPlayerNear, "0");
+    p.setString(keys::kListUnlockedPlayerFar, "0");
+    p.setString(keys::kMCoin, "50");
+    p.setFloat(keys::kCurrentCoinBuyNear, 50.0f);
+    p.setFloat(keys::kCurrentCoinBuyFar, 50.0f);
+    p.setFloat(keys::kCurrentCoinBuyPhep, 50.0f);
+    p.setInt(keys::kSkillRobot, 1);
+    p.setInt(keys::kSkillMayBay, 0);
+    p.setInt(keys::kSkillDongBang, 0);
+    p.setInt(keys::kFirstGame, 1);
 }
 
 void GameManager::showTutorialHints() {
-    if (prefs().getInt("Tutorial", 0) != 0) return;
+    if (prefs().getInt(keys::kTutorial, 0) != 0) return;
     setAll(listBtnATK, false);
-    const int step = prefs().getInt("StepTutorial", 0);
+    const int step = prefs().getInt(keys::kStepTutorial, 0);
     if (step == 0) {
         setActive(at(listStepTutorial1, 0), true);
     } else if (step == 2) {
@@ -136,28 +138,26 @@ void GameManager::showModeTexts() {
         setLevelTexts(false);
         setAll(listObjectPVP, true);
     } else {
-        setText(Level_Txt, "LEVEL " + std::to_string(prefs().getInt("level", 0) + 1));
+        setText(Level_Txt, "LEVEL " + std::to_string(prefs().getInt(keys::kLevel, 0) + 1));
         setLevelTexts(true);
         setAll(listObjectPVP, false);
     }
 }
 
 void GameManager::readUnlockedLists() {
-    const std::pair<const char*, std::vector<int>*> lists[] = {{"ListUnlockedPlayerNear", &listUnlockedPlayerNear},
-                                                               {"ListUnlockedPlayerFar", &listUnlockedPlayerFar},
-                                                               {"ListUnlockedPlayerPhep", &listUnlockedPlayerPhep}};
-    for (const auto& [key, list] : lists) {
-        const ParsedLevels parsed = parseLevelList(prefs().getString(key, ""));
-        *list = parsed.levels;
+    for (const HeroKind& kind : kHeroKinds) {
+        const ParsedLevels parsed = parseLevelList(prefs().getString(kind.unlockedKey, ""));
+        unlockedLevels(kind.kind) = parsed.levels;
         if (!parsed.rejected.empty()) {
-            engine().log().error(std::string("saved ") + key + " has " + std::to_string(parsed.rejected.size()) +
+            engine().log().error(std::string("saved ") + kind.unlockedKey + " has " +
+                                 std::to_string(parsed.rejected.size()) +
                                  " bad entries (first: " + parsed.rejected.front() + "); they are ignored");
         }
     }
 }
 
 void GameManager::readSavedBoard() {
-    const ParsedBoard parsed = parseBoard(prefs().getString("ListContainerPlayer", ""));
+    const ParsedBoard parsed = parseBoard(prefs().getString(keys::kListContainerPlayer, ""));
     listInfoPlayer = parsed.records;
     if (!parsed.rejected.empty()) {
         engine().log().error("saved board has " + std::to_string(parsed.rejected.size()) +
@@ -166,19 +166,19 @@ void GameManager::readSavedBoard() {
 }
 
 void GameManager::showDuelEntryState() {
-    const int displayed = prefs().getInt("level", 0) + 1;
+    const int displayed = prefs().getInt(keys::kLevel, 0) + 1;
     const bool open = displayed >= levelUnlockPVP;
     setActive(EffectPVP, open);
     if (eng::UiButton* b = PVP_Btn.get()) b->interactable = open;
     if (UnlockPVP_Txt) UnlockPVP_Txt->object().setActive(!open);
     if (!open) return;
-    if (prefs().getInt("UnlockPVP", 0) == 0) setActive(PanelUnlockPVP, true);
-    setActive(HandTutorialPVP, prefs().getInt("HandTutorialPVP", 0) == 0);
+    if (prefs().getInt(keys::kUnlockPVP, 0) == 0) setActive(PanelUnlockPVP, true);
+    setActive(HandTutorialPVP, prefs().getInt(keys::kHandTutorialPVP, 0) == 0);
 }
 
 void GameManager::showEnvironment() {
-    if (prefs().getInt("PopUpImgMap", 0) == 1) setActive(PanelUnlockMoiTruong, true);
-    int e = prefs().getInt("indexImgMap", 0);
+    if (prefs().getInt(keys::kPopUpImgMap, 0) == 1) setActive(PanelUnlockMoiTruong, true);
+    int e = prefs().getInt(keys::kIndexImgMap, 0);
     if (e < 0 || e > 4) {
         engine().log().error("saved environment " + std::to_string(e) + " is out of range; showing environment 0");
         e = 0;

@@ -1,6 +1,7 @@
 #include "game/core/sound_manager.h"
 
 #include "game/core/game_context.h"
+#include "game/core/saved_keys.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ bool PlaySpinAudioAnim::onAnimationEvent(std::string_view name) {
     return true;
 }
 
-bool isSoundOn(const eng::Engine& engine) { return prefsOf(engine).getInt("isOnSound", 1) == 1; }
+bool isSoundOn(const eng::Engine& engine) { return prefsOf(engine).getInt(keys::kIsOnSound, 1) == 1; }
 
 void playSound(const eng::Engine& engine, void (SoundManager::*operation)()) {
     if (!isSoundOn(engine)) return;

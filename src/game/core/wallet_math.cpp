@@ -12,6 +12,18 @@ int64_t addCoins(int64_t wallet, int64_t delta) {
     return delta > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
+int64_t mulCoins(int64_t amount, int64_t factor) {
+    int64_t out = 0;
+    if (!__builtin_mul_overflow(amount, factor, &out)) return out;
+    return (amount < 0) != (factor < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
+int64_t subCoins(int64_t a, int64_t b) {
+    int64_t out = 0;
+    if (!__builtin_sub_overflow(a, b, &out)) return out;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 int64_t truncateCoins(double amount) {
     if (std::isnan(amount)) return 0;
     const double t = std::trunc(amount);

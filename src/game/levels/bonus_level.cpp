@@ -11,7 +11,8 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
 #include "game/core/game_manager.h"
-#include "game/results/saved_counter.h"
+#include "game/core/saved_counter.h"
+#include "game/core/saved_keys.h"
 
 namespace game {
 
@@ -61,10 +62,10 @@ void GameManager::LoadBonusLineUp() {
     // The saved board is set aside, not changed: nothing here saves it.
     listInfoPlayer.clear();
     eng::SettingsStore& p = prefs();
-    const int n = incrementSaved(p, "lvBonus");
+    const int n = incrementSaved(p, keys::kLvBonus);
 
     if (eng::SceneObject* hint = Tutorial_BonusLv.get()) {
-        hint->setActive(n == 1 && p.getInt("TutorialBonusLv", 0) == 0);
+        hint->setActive(n == 1 && p.getInt(keys::kTutorialBonusLv, 0) == 0);
     }
 
     const int count = static_cast<int>(kBonusPresets.size());

@@ -7,9 +7,10 @@
 #include "engine/log/log.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_counter.h"
+#include "game/core/saved_keys.h"
+#include "game/core/scene_names.h"
 #include "game/core/sound_manager.h"
-#include "game/results/saved_counter.h"
-#include "game/scenes/scene_names.h"
 #include "game/services/rewarded_gate.h"
 
 namespace game {
@@ -28,7 +29,7 @@ void setActive(const eng::ObjectRef& ref, bool active) {
 void rewardBonusLevel(eng::Engine& engine) { engine.loadScene(kSceneBonus); }
 
 void LvBonusCoinPanel::start() {
-    const bool firstOffer = incrementSaved(prefsOf(engine()), "CountBonusLv") == 1;
+    const bool firstOffer = incrementSaved(prefsOf(engine()), keys::kCountBonusLv) == 1;
     if (listBtnBonus.size() < 2) {
         engine().log().error("bonus offer panel needs its free and video buttons; " +
                              std::to_string(listBtnBonus.size()) + " set");

@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "game/battle/player_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
 #include "game/levels/enemy_spawn.h"
 
 namespace game {

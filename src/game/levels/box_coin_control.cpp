@@ -3,7 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/battle/player_controller.h"
+#include "game/core/player_controller.h"
 #include "game/core/wallet_math.h"
 
 namespace game {

@@ -8,8 +8,9 @@
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_context.h"
+#include "game/core/saved_keys.h"
+#include "game/core/scene_names.h"
 #include "game/levels/duel_nicknames.h"
-#include "game/scenes/scene_names.h"
 
 namespace game {
 
@@ -49,8 +50,8 @@ void FindHeroPlayOnline::start() {
         enemyName = fallbackNicknames();
     }
     const eng::SettingsStore& prefs = prefsOf(e);
-    const int score = prefs.getInt("ScorePVP_Player", 0);
-    const int rank = prefs.getInt("RankPVP_Player", 130);
+    const int score = prefs.getInt(keys::kScorePVPPlayer, 0);
+    const int rank = prefs.getInt(keys::kRankPVPPlayer, 130);
 
     const MatchmakingDraw draw = drawMatchmaking(e.random(), enemyName, score, rank);
     listRank = draw.leaderboard;

@@ -7,6 +7,7 @@
 #include "engine/settings/settings_store.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_keys.h"
 #include "game/core/sound_manager.h"
 #include "game/levels/duel_team.h"
 #include "game/services/rewarded_gate.h"
@@ -40,7 +41,7 @@ void rewardUnlockPvp(eng::Engine& engine) {
 
 void GameManager::PressPVP() {
     playClick(engine());
-    if (prefs().getInt("IsUnlockPVPRV", 0) != 0) {
+    if (prefs().getInt(keys::kIsUnlockPVPRV, 0) != 0) {
         RewardUnlockPVP_VideoAds();
     } else {
         setActive(PanelUnlockPVP, true);
@@ -54,9 +55,9 @@ void GameManager::PressUnlockPVP_VideoAds() {
 
 void GameManager::RewardUnlockPVP_VideoAds() {
     eng::SettingsStore& p = prefs();
-    p.setInt("UnlockPVP", 1);
-    p.setInt("IsUnlockPVPRV", 1);
-    p.setInt("HandTutorialPVP", 1);
+    p.setInt(keys::kUnlockPVP, 1);
+    p.setInt(keys::kIsUnlockPVPRV, 1);
+    p.setInt(keys::kHandTutorialPVP, 1);
     setActive(PanelUnlockPVP, false);
     setActive(HandTutorialPVP, false);  // its key now says it is not shown any more
     setActive(networkReachable(engine()) ? FindUserPVPPanel : CheckInternet_Panel, true);

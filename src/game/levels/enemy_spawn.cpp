@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "game/battle/player_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
 #include "game/levels/line_up.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_keys.h"
 
 namespace game {
 
@@ -17,10 +18,10 @@ void GameManager::LoadIconMapLevel(int currentLv) {
     const int64_t number = static_cast<int64_t>(currentLv) + 1;
     if (number % 10 != 0) return;
     if (number < 50) {
-        prefs().setInt("indexImgMap", static_cast<int>(number / 10));
-        prefs().setInt("PopUpImgMap", 1);
+        prefs().setInt(keys::kIndexImgMap, static_cast<int>(number / 10));
+        prefs().setInt(keys::kPopUpImgMap, 1);
     } else {
-        prefs().setInt("indexImgMap", static_cast<int>((number / 10) % 5));
+        prefs().setInt(keys::kIndexImgMap, static_cast<int>((number / 10) % 5));
     }
 }
 

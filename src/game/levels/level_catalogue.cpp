@@ -5,6 +5,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_keys.h"
 #include "game/levels/boss_table.h"
 #include "game/levels/enemy_spawn.h"
 #include "game/levels/level_table.h"
@@ -25,7 +26,7 @@ bool GameManager::isBossLevel(int levelIndex) const { return isBonusLevel || lev
 
 void GameManager::LoadMapLevel() {
     listMapLv = builtInLineUps();
-    int level = prefs().getInt("level", 0);
+    int level = prefs().getInt(keys::kLevel, 0);
     if (level < 0) {
         engine().log().error("saved level " + std::to_string(level) + " is negative; loading level index 0");
         level = 0;
@@ -35,13 +36,13 @@ void GameManager::LoadMapLevel() {
             setCaption(NameLevel_Txt, "BOSS");
             bool firstLevel5Load = false;
             if (level == 4) {
-                const std::string key = "CountRVLv" + std::to_string(5);
+                const std::string key = keys::countRvLevel(5);
                 const int count = prefs().getInt(key, 0);
                 if (count <= 2) prefs().setInt(key, count + 1);
                 firstLevel5Load = prefs().getInt(key, 0) == 1;
             }
             const BossChoice choice =
-                bossOnLoad(level, firstLevel5Load, prefs().getInt("IndexBossItemMap", 0), engine().random());
+                bossOnLoad(level, firstLevel5Load, prefs().getInt(keys::kIndexBossItemMap, 0), engine().random());
             CreateBossByIndex(choice.bossNumber, choice.levelIndex);
             return;
         }

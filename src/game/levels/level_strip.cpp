@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_keys.h"
 
 namespace game {
 
@@ -41,16 +42,16 @@ void plainFifthSlot(const GameManager& gm) {
 void keepItemBoss(GameManager& gm, int slot) {
     eng::SettingsStore& prefs = gm.prefs();
     if (slot != 0) {
-        prefs.setInt("IsItemBoss", 0);
+        prefs.setInt(keys::kIsItemBoss, 0);
         return;
     }
-    if (prefs.getInt("IsItemBoss", 0) != 0) return;
+    if (prefs.getInt(keys::kIsItemBoss, 0) != 0) return;
     if (gm.listBoss.empty()) {
         gm.engine().log().error("the scene has no bosses; no end-of-ten boss is drawn");
         return;
     }
-    prefs.setInt("IndexBossItemMap", gm.engine().random().rangeInt(0, static_cast<int>(gm.listBoss.size()) - 1));
-    prefs.setInt("IsItemBoss", 1);
+    prefs.setInt(keys::kIndexBossItemMap, gm.engine().random().rangeInt(0, static_cast<int>(gm.listBoss.size()) - 1));
+    prefs.setInt(keys::kIsItemBoss, 1);
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ void GameManager::LoadItemLevelImg(int currentLv) {
     const int tenthIcon = number <= 30   ? 0
                           : number <= 40 ? 1
                           : number <= 50 ? 2
-                                         : prefs().getInt("IndexBossItemMap", 0);
+                                         : prefs().getInt(keys::kIndexBossItemMap, 0);
     showIcon(*this, listItemGrid10, 2, tenthIcon);
 }
 

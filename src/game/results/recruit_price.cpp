@@ -8,6 +8,8 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
 #include "game/core/game_context.h"
+#include "game/core/hero_kinds.h"
+#include "game/core/saved_keys.h"
 #include "game/core/wallet_math.h"
 
 namespace game {
@@ -15,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr float kDefaultPrice = 50.0f;
-constexpr const char* kPriceKeys[] = {"CurrentCoinBuyNear", "CurrentCoinBuyFar", "CurrentCoinBuyPhep"};
 
 // A float cut toward zero into the 32-bit range, clamped at its ends.
 int32_t truncateToInt32(float value) {
@@ -37,7 +38,8 @@ float reaimPrice(float price, int64_t target, int64_t wallet) {
 
 void reaimRecruitPrices(const eng::Engine& engine, int64_t target, int64_t wallet) {
     eng::SettingsStore& prefs = prefsOf(engine);
-    for (const char* key : kPriceKeys) {
+    for (const HeroKind& kind : kHeroKinds) {
+        const char* key = kind.priceKey;
         float price = prefs.getFloat(key, kDefaultPrice);
         if (std::isnan(price)) {
             engine.log().error(std::string("saved recruit price \"") + key + "\" is not a number; using 50");

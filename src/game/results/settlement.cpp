@@ -7,11 +7,12 @@
 #include "engine/settings/settings_store.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_counter.h"
+#include "game/core/saved_keys.h"
+#include "game/core/saved_wallet.h"
 #include "game/core/sound_manager.h"
 #include "game/core/wallet_math.h"
 #include "game/results/recruit_price.h"
-#include "game/results/saved_counter.h"
-#include "game/results/saved_wallet.h"
 #include "game/results/win_lose_game.h"
 #include "game/results/win_lose_instance.h"
 #include "game/services/game_events.h"
@@ -29,12 +30,10 @@ constexpr int64_t kTenfold = 10;
 constexpr int kPvpRankStep = 5;  // every fifth duel win climbs one rank
 constexpr int kPvpBestRank = 6;  // ranks from here up are not reached by wins
 
-constexpr const char* kMaxCoinKey = "MaxCoinWinTemp";
-
 // The best base reward so far, raised by `raise`, when it is above this reward;
 // nothing otherwise (compared as floats, as the best is kept).
 std::optional<int64_t> raisedReward(const eng::SettingsStore& prefs, int64_t coinGet, int64_t raise) {
-    const float best = prefs.getFloat(kMaxCoinKey, 0.0f);
+    const float best = prefs.getFloat(keys::kMaxCoinWinTemp, 0.0f);
     if (!(best > static_cast<float>(coinGet))) return std::nullopt;
     return addCoins(truncateCoins(static_cast<double>(best)), raise);
 }
@@ -65,7 +64,7 @@ void WinLoseGame::settle() {
         coinGet = ctx.constance.COIN_GET_IN_LEVEL;
     }
     if (coinGet == 0) {
-        coinGet = 50 * static_cast<int64_t>(prefs.getInt("level", 0)) + 50;
+        coinGet = 50 * static_cast<int64_t>(prefs.getInt(keys::kLevel, 0)) + 50;
         wallet.add(coinGet);
     }
 
@@ -81,23 +80,23 @@ void WinLoseGame::settle() {
     };
 
     if (isWin) {
-        prefs.setInt("CountLoseGame", 0);
-        prefs.setInt("CountVideoAdsPlayer", 0);
+        prefs.setInt(keys::kCountLoseGame, 0);
+        prefs.setInt(keys::kCountVideoAdsPlayer, 0);
         if (!duel) {
-            if (prefs.getInt("level", 0) != 0) {
+            if (prefs.getInt(keys::kLevel, 0) != 0) {
                 if (const auto raised = raisedReward(prefs, coinGet, kWinRaise)) raiseTo(*raised);
             }
-            prefs.setFloat(kMaxCoinKey, static_cast<float>(coinGet));
+            prefs.setFloat(keys::kMaxCoinWinTemp, static_cast<float>(coinGet));
         }
         tenfold();
         if (duel) {
-            const int score = incrementSaved(prefs, "ScorePVP_Player", 0);
-            const int rank = prefs.getInt("RankPVP_Player", 130);
+            const int score = incrementSaved(prefs, keys::kScorePVPPlayer, 0);
+            const int rank = prefs.getInt(keys::kRankPVPPlayer, 130);
             if (score >= 1 && score % kPvpRankStep == 0 && rank > kPvpBestRank)
-                prefs.setInt("RankPVP_Player", rank - 1);
+                prefs.setInt(keys::kRankPVPPlayer, rank - 1);
         } else {
             showEarned(coinGet);
-            const int level = prefs.getInt("level", 0);
+            const int level = prefs.getInt(keys::kLevel, 0);
             if (gm != nullptr) {
                 // The level advances whatever happens to the strip icons.
                 try {
@@ -106,32 +105,32 @@ void WinLoseGame::settle() {
                     e.log().error(std::string("result screen: level icons failed: ") + ex.what());
                 }
             }
-            prefs.setInt("level", nextCount(level));
+            prefs.setInt(keys::kLevel, nextCount(level));
         }
     } else if (!duel) {
-        incrementSaved(prefs, "CountLoseGame", 0);
+        incrementSaved(prefs, keys::kCountLoseGame, 0);
         const auto raised =
-            prefs.getInt("level", 0) != 0 ? raisedReward(prefs, coinGet, kLossRaise) : std::optional<int64_t>();
+            prefs.getInt(keys::kLevel, 0) != 0 ? raisedReward(prefs, coinGet, kLossRaise) : std::optional<int64_t>();
         if (raised) {
             raiseTo(*raised);
-            prefs.setFloat(kMaxCoinKey, static_cast<float>(coinGet));
+            prefs.setFloat(keys::kMaxCoinWinTemp, static_cast<float>(coinGet));
             tenfold();
         } else {
             // Not raised: only what the hits already paid, no tenfold.
-            prefs.setFloat(kMaxCoinKey, static_cast<float>(coinGet));
+            prefs.setFloat(keys::kMaxCoinWinTemp, static_cast<float>(coinGet));
         }
         // The bonus level moves the game on, won or lost.
-        if (bonus) incrementSaved(prefs, "level", 0);
+        if (bonus) incrementSaved(prefs, keys::kLevel, 0);
     }
     showEarned(coinGet);
 
-    reaimRecruitPrices(e, settlementPriceTarget(coinGet, prefs.getInt("level", 0)), wallet.value());
+    reaimRecruitPrices(e, settlementPriceTarget(coinGet, prefs.getInt(keys::kLevel, 0)), wallet.value());
 
     if (duel) {
         ctx.constance.IS_MODE_PVP = false;
         sendGameEvent(e, isWin ? "Win_Mode_PVP" : "Lose_Mode_PVP");
     } else {
-        const int64_t shownLevel = static_cast<int64_t>(prefs.getInt("level", 0)) + 1;
+        const int64_t shownLevel = static_cast<int64_t>(prefs.getInt(keys::kLevel, 0)) + 1;
         sendGameEvent(e, (isWin ? "Level_Win_" : "Level_Lose_") + std::to_string(shownLevel));
     }
 }

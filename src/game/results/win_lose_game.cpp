@@ -8,12 +8,14 @@
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
 #include "game/core/number_format.h"
+#include "game/core/saved_counter.h"
+#include "game/core/saved_keys.h"
+#include "game/core/saved_wallet.h"
+#include "game/core/scene_names.h"
 #include "game/core/sound_manager.h"
+#include "game/core/wallet_math.h"
 #include "game/results/kim_spin_control.h"
 #include "game/results/recruit_price.h"
-#include "game/results/saved_counter.h"
-#include "game/results/saved_wallet.h"
-#include "game/scenes/scene_names.h"
 #include "game/services/ads_manager.h"
 #include "game/services/rewarded_gate.h"
 
@@ -55,7 +57,7 @@ void WinLoseGame::PressClampMulCoin_VideoAds() {
         e.log().info("multiplier video asked for with no ad manager; nothing shown");
         return;
     }
-    incrementSaved(prefsOf(e), "CountVideoAdsPlayer");
+    incrementSaved(prefsOf(e), keys::kCountVideoAdsPlayer);
     // No IsNoAds shortcut here: the multiplier always takes a video.
     const eng::ComponentRef<WinLoseGame> self = refAs<WinLoseGame>();
     rewardedGate(
@@ -85,7 +87,7 @@ void WinLoseGame::PressReplay() {
     playClick(e);
     stopSpinSound(e);
     AdsManager* ads = GameContext::of(e).adsManager.get();
-    const int64_t nextShownLevel = static_cast<int64_t>(prefsOf(e).getInt("level", 0)) + 1;
+    const int64_t nextShownLevel = static_cast<int64_t>(prefsOf(e).getInt(keys::kLevel, 0)) + 1;
     if (ads != nullptr && nextShownLevel >= kInterstitialFromLevel) ads->ShowInterstitialAd("InterWin");
     loadNextScene();
 }

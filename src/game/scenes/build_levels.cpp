@@ -7,6 +7,7 @@
 #include "engine/settings/settings_store.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_keys.h"
 #include "game/levels/unlock_new_map.h"
 #include "game/scenes/boss_templates.h"
 #include "game/scenes/coin_box_template.h"
@@ -52,7 +53,7 @@ int tileNumber(int column, int row) {
 }
 
 void buildEnemyGround(eng::Engine& engine) {
-    int environment = prefsOf(engine).getInt("indexImgMap", 0);
+    int environment = prefsOf(engine).getInt(keys::kIndexImgMap, 0);
     if (environment < 0 || environment > 4) environment = 0;  // the start-up logs the bad value
     eng::ObjectRef parent = engine.createObject("EnemyGround");
     for (int r = 0; r < kBoardRows; ++r) {

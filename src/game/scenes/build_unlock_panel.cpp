@@ -8,6 +8,7 @@
 #include "game/core/constance_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/hero_kinds.h"
 #include "game/scenes/tuning.h"
 #include "game/scenes/ui_builder.h"
 
@@ -18,8 +19,6 @@ namespace {
 using ui::Place;
 
 const glm::vec4 kGold{1.0f, 0.84f, 0.25f, 1.0f};
-const char* const kKindWords[] = {"near", "far", "phep"};
-
 std::vector<std::string> portraits(int kind) {
     std::vector<std::string> out;
     for (int level = 0; level < ConstanceGame::NUMBER_PLAYER; ++level) out.push_back(portraitSprite(kind, level));
@@ -34,10 +33,10 @@ std::vector<std::string> names(eng::Engine& engine, TYPE_PLAYER kind) {
 }  // namespace
 
 std::string portraitSprite(int kind, int level) {
-    return std::string("portrait_") + kKindWords[kind >= 0 && kind < 3 ? kind : 0] + "_" + std::to_string(level);
+    return std::string("portrait_") + kindWord(static_cast<TYPE_PLAYER>(kind)) + "_" + std::to_string(level);
 }
 
-std::string weaponSprite(int kind) { return std::string("weapon_") + kKindWords[kind >= 0 && kind < 3 ? kind : 0]; }
+std::string weaponSprite(int kind) { return std::string("weapon_") + kindWord(static_cast<TYPE_PLAYER>(kind)); }
 
 UnlockPanelRefs buildUnlockPanel(eng::Engine& engine, GameManager& gm, eng::ObjectRef canvas) {
     if (!canvas && gm.MainPanel) canvas = gm.MainPanel->parent();

@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/battle/player_controller.h"
+#include "game/core/player_controller.h"
 #include "game/levels/enemy_tuning.h"
 
 namespace game::enemy_parts {

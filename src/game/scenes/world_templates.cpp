@@ -5,9 +5,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/battle/player_controller.h"
 #include "game/battle/projectiles/projectile.h"
 #include "game/board/item_grid_control.h"
+#include "game/core/player_controller.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
 #include "game/core/game_context.h"
+#include "game/core/saved_keys.h"
 #include "platform/ads/ad_mediation_service.h"
 
 namespace game {
@@ -96,7 +97,7 @@ void AdsManager::Init() {
 
 void AdsManager::SetConsent() {
     if (service_ == nullptr) return;
-    const bool consent = prefsOf(engine()).getInt("IronSource_Consent", 1) == 1;
+    const bool consent = prefsOf(engine()).getInt(keys::kIronSourceConsent, 1) == 1;
     service_->setConsent(consent);
     logLine(std::string("Consent: ") + (consent ? "True" : "False"));
 }

@@ -1,7 +1,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
-#include "game/battle/player_controller.h"
 #include "game/battle/projectiles/projectile.h"
+#include "game/core/player_controller.h"
 #include "game/core/sound_manager.h"
 
 namespace game {

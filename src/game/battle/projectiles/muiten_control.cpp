@@ -2,8 +2,8 @@
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/battle/player_controller.h"
 #include "game/battle/projectiles/projectile.h"
+#include "game/core/player_controller.h"
 #include "game/core/sound_manager.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "game/battle/coin_gift.h"
-#include "game/battle/player_controller.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
 
 namespace game {
 

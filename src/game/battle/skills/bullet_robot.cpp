@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
-#include "game/battle/player_controller.h"
 #include "game/battle/skills/skill_strike.h"
+#include "game/core/player_controller.h"
 
 namespace game {
 

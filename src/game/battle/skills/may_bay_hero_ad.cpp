@@ -7,6 +7,7 @@
 #include "game/battle/skills/move_towards.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_keys.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void MayBayHeroAd::visitRefs(eng::RefVisitor& v) {
     v.visit(Img_Ads);
 }
 
-void MayBayHeroAd::start() { level = prefsOf(engine()).getInt("level", 0) + 1; }
+void MayBayHeroAd::start() { level = prefsOf(engine()).getInt(keys::kLevel, 0) + 1; }
 
 bool MayBayHeroAd::keepShowing() {
     const GameManager* gm = GameContext::of(engine()).gameManager.get();

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "engine/core/engine.h"
-#include "game/battle/player_controller.h"
 #include "game/battle/skills/bullet_robot.h"
 #include "game/battle/skills/skill_strike.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
 #include "game/core/sound_manager.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_keys.h"
 #include "game/core/sound_manager.h"
 #include "game/services/game_events.h"
 #include "game/services/rewarded_gate.h"
@@ -23,9 +24,9 @@ struct Skill {
 
 // In the order of the buttons' labels and icons: robot, plane, freeze.
 constexpr std::array<Skill, 3> kSkills = {{
-    {"SkillRobot", TYPEREWARDVIDEO::SKILL_ROBOT, "Click_Skill_Robot", &GameManager::RewardSkillRobot_VideoAds},
-    {"SkillMayBay", TYPEREWARDVIDEO::SKILL_MAYBAY, "Click_Skill_MayBay", &GameManager::RewardSkillMayBay_VideoAds},
-    {"SkillDongBang", TYPEREWARDVIDEO::SKILL_DONGBANG, "Click_Skill_DongBang",
+    {keys::kSkillRobot, TYPEREWARDVIDEO::SKILL_ROBOT, "Click_Skill_Robot", &GameManager::RewardSkillRobot_VideoAds},
+    {keys::kSkillMayBay, TYPEREWARDVIDEO::SKILL_MAYBAY, "Click_Skill_MayBay", &GameManager::RewardSkillMayBay_VideoAds},
+    {keys::kSkillDongBang, TYPEREWARDVIDEO::SKILL_DONGBANG, "Click_Skill_DongBang",
      &GameManager::RewardSkillDongBang_VideoAds},
 }};
 
@@ -67,7 +68,7 @@ void GameManager::UpdateStatusSkill() {
 
 void GameManager::PressRobotSkill() {
     playClick(engine());
-    if (prefs().getInt("TutorialSkill", 0) == 1) {
+    if (prefs().getInt(keys::kTutorialSkill, 0) == 1) {
         setActive(TutorialSkillRobot_Panel, false);
         setActive(HandSkillRobot, false);
     }

@@ -4,9 +4,9 @@
 #include "engine/log/log.h"
 #include "engine/ui/ui_button.h"
 #include "game/battle/coin_gift.h"
-#include "game/battle/player_controller.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
 
 namespace game {
 
