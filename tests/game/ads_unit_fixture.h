@@ -11,6 +11,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/scenes/reward_table.h"
 #include "game/services/ads_manager.h"
 #include "platform/ads/ad_outcomes.h"
 #include "platform/ads/local_mediation_service.h"
@@ -25,6 +26,7 @@ protected:
         log.startCapture();
         store = eng::SettingsStore::openInMemory(log);
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{}, log, store.get());
+        ctx.rewards = &game::gameRewardTable();
         engine->setService(&ctx);
     }
 

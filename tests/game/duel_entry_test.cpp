@@ -130,7 +130,7 @@ TEST_F(DuelEntryTest, WithNoNetworkThePopupOpensAndTheUnlockIsKept) {
 
 // The reward table reaches the live scene's manager, and does nothing without one.
 TEST_F(DuelEntryTest, TheRewardDispatchRunsTheUnlockReward) {
-    ASSERT_NE(game::rewardOperation(game::TYPEREWARDVIDEO::UNLOCK_PVP), nullptr);
+    ASSERT_NE(game::rewardOperation(*engine, game::TYPEREWARDVIDEO::UNLOCK_PVP), nullptr);
     game::dispatchReward(*engine, game::TYPEREWARDVIDEO::UNLOCK_PVP);  // no scene yet
     EXPECT_EQ(prefs().getInt("IsUnlockPVPRV", 0), 0);
     returning(10);

@@ -270,4 +270,19 @@ T* Component::getComponent() const {
     return object().getComponent<T>();
 }
 
+// Shows or hides the object a ref names when it still exists; an empty or stale
+// ref is passed over. The list form does each entry in order.
+inline void setActive(const ObjectRef& ref, bool active) {
+    if (SceneObject* o = ref.get()) o->setActive(active);
+}
+
+inline void setActive(const std::vector<ObjectRef>& refs, bool active) {
+    for (const ObjectRef& r : refs) setActive(r, active);
+}
+
+// The entry of a list, or an empty ref when the index is past its end.
+inline ObjectRef refAt(const std::vector<ObjectRef>& list, size_t index) {
+    return index < list.size() ? list[index] : ObjectRef();
+}
+
 }  // namespace eng

@@ -25,4 +25,9 @@ public:
     explicit UiText(std::string content, float size = 32.0f) : text(std::move(content)), fontSize(size) {}
 };
 
+// Sets the text of a text element when it still exists.
+inline void setText(const ComponentRef<UiText>& ref, const std::string& text) {
+    if (UiText* t = ref.get()) t->text = text;
+}
+
 }  // namespace eng

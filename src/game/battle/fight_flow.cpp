@@ -2,6 +2,7 @@
 // every frame, and the result panel 3.5 s after the result.
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_button.h"
@@ -16,18 +17,6 @@
 namespace game {
 
 namespace {
-
-void setActive(const eng::ObjectRef& ref, bool active) {
-    if (eng::SceneObject* o = ref.get()) o->setActive(active);
-}
-
-void setAll(const std::vector<eng::ObjectRef>& refs, bool active) {
-    for (const eng::ObjectRef& r : refs) setActive(r, active);
-}
-
-eng::ObjectRef entry(const std::vector<eng::ObjectRef>& list, size_t i) {
-    return i < list.size() ? list[i] : eng::ObjectRef();
-}
 
 void triggerWin(const std::vector<eng::ObjectRef>& units) {
     for (const eng::ObjectRef& u : units) {
@@ -51,13 +40,13 @@ void GameManager::PressFight() {
     if (level == 2) {
         if (p.getInt(keys::kTutorialSkill, 0) == 0 && TutorialSkillRobot_Panel) {
             // The player starts this fight with the robot skill.
-            setActive(TutorialSkillRobot_Panel, true);
-            setActive(HandSkillRobot, true);
+            eng::setActive(TutorialSkillRobot_Panel, true);
+            eng::setActive(HandSkillRobot, true);
             p.setInt(keys::kTutorialSkill, 1);
             start = false;
         } else {
-            setActive(TutorialSkillRobot_Panel, false);
-            setActive(HandSkillRobot, false);
+            eng::setActive(TutorialSkillRobot_Panel, false);
+            eng::setActive(HandSkillRobot, false);
         }
     } else {
         if (!isBonusLevel && !duel) {
@@ -66,13 +55,13 @@ void GameManager::PressFight() {
             if (const std::optional<int> bossLevel = bossLevelAtFight(level, videos, losses))
                 ReloadInfoBoss(*bossLevel);
         }
-        setActive(TutorialSkillRobot_Panel, false);
-        setActive(HandSkillRobot, false);
+        eng::setActive(TutorialSkillRobot_Panel, false);
+        eng::setActive(HandSkillRobot, false);
     }
     if (start || duel) startFight();
 
     if (p.getInt(keys::kTutorial, 0) == 0 && p.getInt(keys::kStepTutorial, 0) == 1) {
-        setActive(entry(listStepTutorial1, 2), false);
+        eng::setActive(eng::refAt(listStepTutorial1, 2), false);
         p.setInt(keys::kStepTutorial, 2);
     }
     for (const eng::ObjectRef& hero : listAllPlayer) {
@@ -84,9 +73,9 @@ void GameManager::PressFight() {
             label->object().setLocalEulerAngles({11.2f, 0.0f, 0.0f});
         }
     }
-    if (level >= 2) setAll(listSkillBtn, true);
-    setAll(listObjectButton, false);
-    setAll(listPlayerOffer, false);
+    if (level >= 2) eng::setActive(listSkillBtn, true);
+    eng::setActive(listObjectButton, false);
+    eng::setActive(listPlayerOffer, false);
 }
 
 void GameManager::startFight() { isStartFight = true; }
@@ -98,8 +87,8 @@ void GameManager::update() {
         const bool lost = listAllPlayer.empty();
         (lost ? isLoseGame : isWinGame) = true;
         triggerWin(lost ? listAllEnemy : listAllPlayer);
-        for (const eng::ObjectRef& b : {BtnSkillRobot, BtnSkillMayBay, BtnSkillDongBang}) setActive(b, false);
-        if (!lost) setActive(Confetti_WinGame, true);
+        for (const eng::ObjectRef& b : {BtnSkillRobot, BtnSkillMayBay, BtnSkillDongBang}) eng::setActive(b, false);
+        if (!lost) eng::setActive(Confetti_WinGame, true);
         waitShowWinGame();
     }
     if (IsDongBangAllEnemy) {
@@ -119,13 +108,13 @@ void GameManager::waitShowWinGame() {
         const int level = prefs().getInt(keys::kLevel, 0);
         switch (resultPanelFor(isLoseGame, isBonusLevel, ctx().constance.IS_MODE_PVP, level)) {
             case ResultPanel::Lose:
-                setActive(LoseGamePanel, true);
+                eng::setActive(LoseGamePanel, true);
                 break;
             case ResultPanel::BonusLevel:
-                setActive(BonusLevelPanel, true);
+                eng::setActive(BonusLevelPanel, true);
                 break;
             case ResultPanel::Win:
-                setActive(WinGamePanel, true);
+                eng::setActive(WinGamePanel, true);
                 break;
         }
     });

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,9 +26,7 @@ void showFor(eng::Component& owner, const eng::ObjectRef& effect, double seconds
     eng::SceneObject* o = effect.get();
     if (o == nullptr) return;
     o->setActive(true);
-    owner.runAfter(seconds, [effect] {
-        if (eng::SceneObject* e = effect.get()) e->setActive(false);
-    });
+    owner.runAfter(seconds, [effect] { eng::setActive(effect, false); });
 }
 
 }  // namespace

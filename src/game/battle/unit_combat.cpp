@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
@@ -17,10 +18,6 @@
 namespace game {
 
 namespace {
-
-void show(const eng::ObjectRef& ref, bool active) {
-    if (eng::SceneObject* o = ref.get()) o->setActive(active);
-}
 
 // Units stand upright on the ground: they turn about the vertical axis only, so a
 // target standing higher (a coin box, a boss) does not tip them over. `own` is the
@@ -39,7 +36,7 @@ void PlayerController::start() {
             label->object().setActive(true);
         }
     }
-    if (!isEnemy) show(RightHandAttack, false);
+    if (!isEnemy) eng::setActive(RightHandAttack, false);
 }
 
 void PlayerController::update() {
@@ -82,7 +79,7 @@ void PlayerController::update() {
 // is kept off on the board, where its volume would reach into the next cell and
 // confuse the drop rules, and comes out once the fight runs.
 void PlayerController::armWeapons() {
-    if (!isEnemy) show(RightHandAttack, true);
+    if (!isEnemy) eng::setActive(RightHandAttack, true);
     if (typePlayer != TYPE_PLAYER::ATK_NEAR || isBoss || isBoxCoin) return;
     if (eng::SceneObject* weapon = currentWeapon.get(); weapon != nullptr && !weapon->activeSelf()) {
         weapon->setActive(true);
@@ -207,15 +204,15 @@ void PlayerController::turnBarUpright() const {
 void PlayerController::die(GameManager& gm) {
     isDie = true;
     waitdestroyBoxCollider();
-    for (const eng::ObjectRef& e : listEffect) show(e, false);
+    eng::setActive(listEffect, false);
     const bool bonus = gm.isBonusLevel;
     if (sidesWithEnemies()) {
         if (bonus && LinkPlayer_Txt) LinkPlayer_Txt->object().setActive(false);
-        show(HP_Enemy, false);
+        eng::setActive(HP_Enemy, false);
         std::erase(gm.listAllEnemy, objectRef());
         if (isBoxCoin) engine().destroy(objectRef());
     } else {
-        show(HP_Player, false);
+        eng::setActive(HP_Player, false);
         if (bonus && LinkPlayer_Txt) LinkPlayer_Txt->object().setActive(false);
         std::erase(gm.listAllPlayer, objectRef());
     }

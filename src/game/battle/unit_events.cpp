@@ -2,6 +2,7 @@
 // projectile, ending an archer's pulse, opening and closing a boss's attack volumes.
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "game/battle/projectiles/projectile.h"
 #include "game/core/player_controller.h"
@@ -17,16 +18,12 @@ void PlayerController::ArcherIdle() {
 
 void PlayerController::DoBossPlayAttack() {
     if (!isBoss) return;
-    for (const eng::ObjectRef& v : listColliderAttackBoss) {
-        if (eng::SceneObject* o = v.get()) o->setActive(true);
-    }
+    eng::setActive(listColliderAttackBoss, true);
 }
 
 void PlayerController::DoBossStopAttack() {
     if (!isBoss) return;
-    for (const eng::ObjectRef& v : listColliderAttackBoss) {
-        if (eng::SceneObject* o = v.get()) o->setActive(false);
-    }
+    eng::setActive(listColliderAttackBoss, false);
 }
 
 bool PlayerController::onAnimationEvent(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/input/pointer.h"
 #include "engine/settings/settings_store.h"
 #include "game/board/player_offer.h"
@@ -18,10 +19,6 @@ namespace {
 
 void setFloating(PlayerController& h, bool on) {
     if (eng::Animator* a = h.animator.get()) a->setBool("isFloating", on);
-}
-
-eng::ObjectRef hintAt(const std::vector<eng::ObjectRef>& list, size_t i) {
-    return i < list.size() ? list[i] : eng::ObjectRef();
 }
 
 }  // namespace
@@ -87,8 +84,8 @@ void DragPlayer::release() {
     eng::SettingsStore& prefs = prefsOf(engine());
     if (gm != nullptr && prefs.getInt(keys::kTutorial, 0) == 0 && prefs.getInt(keys::kStepTutorial, 0) == 1 &&
         isTutorialStep1) {
-        if (eng::SceneObject* hint = hintAt(gm->listStepTutorial1, 1).get()) hint->setActive(false);
-        if (eng::SceneObject* hint = hintAt(gm->listStepTutorial1, 2).get()) hint->setActive(true);
+        eng::setActive(eng::refAt(gm->listStepTutorial1, 1), false);
+        eng::setActive(eng::refAt(gm->listStepTutorial1, 2), true);
     }
 }
 

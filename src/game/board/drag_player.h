@@ -28,7 +28,7 @@ public:
 
     // Wait 1 s, then hide the hero's merge effect if the hero still exists.
     void waitHideEffectMerge(eng::ObjectRef hero);
-    // The plane hero's reward: filled in by the aircraft work.
+    // The plane hero's video reward: two second-level heroes (board/plane_hero_reward.cpp).
     void RewardPlaneHero_VideoAds();
 
     void visitRefs(eng::RefVisitor& v) override;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/settings/settings_store.h"
 #include "game/board/board_format.h"
 #include "game/board/drag_player.h"
@@ -113,10 +114,8 @@ void DragPlayer::merge(PlayerController& h, PlayerController& o, eng::SceneObjec
     eng::SettingsStore& prefs = gm.prefs();
     if (kind == TYPE_PLAYER::ATK_NEAR && prefs.getInt(keys::kTutorial, 0) == 0 &&
         prefs.getInt(keys::kStepTutorial, 0) == 2) {
-        if (gm.listStepTutorial2.size() > 1 && gm.listStepTutorial2[1]) gm.listStepTutorial2[1]->setActive(false);
-        for (const eng::ObjectRef& b : gm.listBtnATK) {
-            if (b) b->setActive(true);
-        }
+        eng::setActive(eng::refAt(gm.listStepTutorial2, 1), false);
+        eng::setActive(gm.listBtnATK, true);
         prefs.setInt(keys::kTutorial, 1);
     }
     gm.recordUnlockedLevel(kind, newLevel);

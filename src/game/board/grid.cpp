@@ -1,4 +1,5 @@
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
@@ -44,7 +45,7 @@ void GameManager::CreateGrid() {
                 grid->listGroundMaterial = {materialAt(listMatGround, environment), matGroundSelect};
             } else {
                 for (const eng::ObjectRef& line : grid->listLineChild) {
-                    if (line) line->setActive(false);
+                    eng::setActive(line, false);
                 }
             }
         }

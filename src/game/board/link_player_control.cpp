@@ -104,7 +104,7 @@ void LinkPlayerControl::fuse(GameManager& gm) {
         pc->indexColumn = 2;
         pc->indexRow = 2;
         pc->LoadPlayer();
-        if (eng::SceneObject* effect = pc->EffectMerge.get()) effect->setActive(true);
+        eng::setActive(pc->EffectMerge, true);
     }
     fused->setParent(gm.ParentListPlayer, true);
     gm.listAllPlayer.push_back(fused);
@@ -118,7 +118,7 @@ void LinkPlayerControl::fuse(GameManager& gm) {
 
     eng::SettingsStore& prefs = gm.prefs();
     if (prefs.getInt(keys::kTutorialBonusLv, 0) == 0) {
-        if (eng::SceneObject* hint = gm.Tutorial_BonusLv.get()) hint->setActive(false);
+        eng::setActive(gm.Tutorial_BonusLv, false);
         prefs.setInt(keys::kTutorialBonusLv, 1);
     }
 }

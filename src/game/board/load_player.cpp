@@ -1,4 +1,5 @@
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/board/board_format.h"
@@ -7,10 +8,6 @@
 namespace game {
 
 namespace {
-
-void show(const eng::ObjectRef& ref, bool active) {
-    if (eng::SceneObject* o = ref.get()) o->setActive(active);
-}
 
 // The shown bar's fill sits on its first child.
 void fillBar(const eng::ObjectRef& bar) {
@@ -38,14 +35,14 @@ void PlayerController::LoadPlayer() {
         isReload = true;
     }
     const bool enemyBar = isEnemy || isBoxCoin;
-    show(HP_Player, !enemyBar);
-    show(HP_Enemy, enemyBar);
+    eng::setActive(HP_Player, !enemyBar);
+    eng::setActive(HP_Enemy, enemyBar);
     fillBar(enemyBar ? HP_Enemy : HP_Player);
 
     if (typePlayer == TYPE_PLAYER::ATK_NEAR) {
         MaxHP = currentHp = tableAt(listHP_PlayerNearByLevel, indexLevel, 1.0f, "melee health");
         if (isBoss) {
-            for (const eng::ObjectRef& v : listColliderAttackBoss) show(v, false);
+            eng::setActive(listColliderAttackBoss, false);
         } else if (!isBoxCoin) {
             if (eng::SceneObject* w = currentWeapon.get()) w->setTag(isEnemy ? "Enemy" : "Player");
         }

@@ -24,10 +24,6 @@ namespace {
 constexpr int kVideosPerOffer = 2;
 constexpr int kFirstOfferedLevel = 3;
 
-void setActive(const eng::ObjectRef& ref, bool active) {
-    if (eng::SceneObject* o = ref.get()) o->setActive(active);
-}
-
 // The highest level in an unlocked list (the list keeps first-reached order);
 // -1 for an empty list.
 int highest(const std::vector<int>& levels) {
@@ -50,7 +46,7 @@ void GameManager::CheckIndexLevelPlayerOffer() {
     const int hn = highest(listUnlockedPlayerNear);
     const int hf = highest(listUnlockedPlayerFar);
     if (hf < kFirstOfferedLevel && hn < kFirstOfferedLevel) {
-        for (const eng::ObjectRef& offer : listPlayerOffer) setActive(offer, false);
+        eng::setActive(listPlayerOffer, false);
         return;
     }
     const int offered = std::max(hf, hn);
@@ -73,7 +69,7 @@ void GameManager::CheckIndexLevelPlayerOffer() {
 }
 
 void BtnIndexPlayerOffer::LoadInfoIndexLevelOffer() {
-    for (size_t i = 0; i < listPlayer.size(); ++i) setActive(listPlayer[i], static_cast<int>(i) == indexLevel);
+    for (size_t i = 0; i < listPlayer.size(); ++i) eng::setActive(listPlayer[i], static_cast<int>(i) == indexLevel);
 }
 
 void BtnIndexPlayerOffer::PressClickPlayerOffer() {
@@ -113,7 +109,8 @@ void IndexLvPlayerOfferPanel::LoadData() {
     }
     showCount(prefsOf(engine()).getInt(countKey(), 0));
     // The offered level only rises within a scene load, so stars are only added.
-    for (size_t i = 0; i < listStars.size() && static_cast<int>(i) <= indexLevel; ++i) setActive(listStars[i], true);
+    for (size_t i = 0; i < listStars.size() && static_cast<int>(i) <= indexLevel; ++i)
+        eng::setActive(listStars[i], true);
 }
 
 void IndexLvPlayerOfferPanel::PressClampOffer_VideoAds() {

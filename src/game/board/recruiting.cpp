@@ -1,4 +1,5 @@
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_context.h"
@@ -31,10 +32,6 @@ KindShop shopOf(TYPE_PLAYER kind) {
     return {TYPEREWARDVIDEO::GET_NEAR, "GetNear", true};
 }
 
-void show(const eng::ObjectRef& ref, bool active) {
-    if (eng::SceneObject* o = ref.get()) o->setActive(active);
-}
-
 bool affordable(float price, int64_t wallet) { return price <= static_cast<float>(wallet); }
 
 }  // namespace
@@ -49,15 +46,15 @@ void GameManager::pressCreate(TYPE_PLAYER kind) {
         case TYPE_PLAYER::ATK_NEAR:
             playSoundIndexed(engine(), &SoundManager::PlayAudioNearByIndex, 0);
             if (p.getInt(keys::kTutorial, 0) == 0 && p.getInt(keys::kStepTutorial, 0) == 2) {
-                show(listStepTutorial2.size() > 0 ? listStepTutorial2[0] : eng::ObjectRef(), false);
-                show(listStepTutorial2.size() > 1 ? listStepTutorial2[1] : eng::ObjectRef(), true);
+                eng::setActive(eng::refAt(listStepTutorial2, 0), false);
+                eng::setActive(eng::refAt(listStepTutorial2, 1), true);
             }
             break;
         case TYPE_PLAYER::ATK_FAR:
             playSoundIndexed(engine(), &SoundManager::PlayAudioFarByIndex, 0);
             if (p.getInt(keys::kTutorial, 0) == 0) {
-                show(listStepTutorial1.size() > 0 ? listStepTutorial1[0] : eng::ObjectRef(), false);
-                show(listStepTutorial1.size() > 1 ? listStepTutorial1[1] : eng::ObjectRef(), true);
+                eng::setActive(eng::refAt(listStepTutorial1, 0), false);
+                eng::setActive(eng::refAt(listStepTutorial1, 1), true);
                 p.setInt(keys::kStepTutorial, 1);
             }
             break;
@@ -115,7 +112,7 @@ void GameManager::UpdateStatusBuyPlayer() {
                 t->object().setActive(canPay);
             }
         }
-        if (i < listObjVideoAdsPlayer.size()) show(listObjVideoAdsPlayer[i], !canPay);
+        if (i < listObjVideoAdsPlayer.size()) eng::setActive(listObjVideoAdsPlayer[i], !canPay);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/settings/settings_store.h"
@@ -73,7 +74,7 @@ void GameManager::recordUnlockedLevel(TYPE_PLAYER kind, int level) {
 void GameManager::openUnlockPanel(TYPE_PLAYER kind, int level) {
     eng::SceneObject* panel = UnlockHeroPanel.get();
     if (panel == nullptr || panel->activeInHierarchy()) return;
-    if (eng::SceneObject* main = MainPanel.get()) main->setActive(false);
+    eng::setActive(MainPanel, false);
     panel->setActive(true);
     if (auto* unlock = panel->getComponent<UnlockHeroGame>()) {
         unlock->typePlayer = kind;

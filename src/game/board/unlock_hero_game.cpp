@@ -52,10 +52,6 @@ KindTables tablesOf(const UnlockHeroGame& card, TYPE_PLAYER kind) {
     return {};
 }
 
-void setActive(const eng::ObjectRef& ref, bool active) {
-    if (eng::SceneObject* o = ref.get()) o->setActive(active);
-}
-
 }  // namespace
 
 void UnlockHeroGame::LoadUnlockedPlayerPanel() {
@@ -79,7 +75,7 @@ void UnlockHeroGame::LoadUnlockedPlayerPanel() {
 
     // The board's panel is reused for every unlock, so stars above the level are
     // hidden again rather than left over from an earlier, higher hero.
-    for (size_t i = 0; i < listStars.size(); ++i) setActive(listStars[i], static_cast<int>(i) <= indexLevel);
+    for (size_t i = 0; i < listStars.size(); ++i) eng::setActive(listStars[i], static_cast<int>(i) <= indexLevel);
 
     if (eng::UiText* coins = CoinRV_Txt.get()) {
         CoinGetRV = unlockHeroRewardAmount(prefsOf(engine()));
@@ -104,7 +100,7 @@ void UnlockHeroGame::PressGetCoinUnlockHero_VideoAds() {
 void UnlockHeroGame::PressClose() {
     playClick(engine());
     object().setActive(false);
-    setActive(MainPanel, true);
+    eng::setActive(MainPanel, true);
 }
 
 void UnlockHeroGame::visitRefs(eng::RefVisitor& v) {
@@ -144,8 +140,8 @@ float unlockHeroRewardAmount(const eng::SettingsStore& prefs) {
 
 void grantUnlockHeroCoins(GameManager& gm, float amount) {
     gm.ChangeCoin(truncateCoins(amount));
-    setActive(gm.UnlockHeroPanel, false);
-    setActive(gm.MainPanel, true);
+    eng::setActive(gm.UnlockHeroPanel, false);
+    eng::setActive(gm.MainPanel, true);
 }
 
 }  // namespace game

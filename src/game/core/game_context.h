@@ -7,6 +7,7 @@
 #include "engine/core/object_ref.h"
 #include "engine/settings/settings_store.h"
 #include "game/core/constance_game.h"
+#include "game/core/reward_table.h"
 
 namespace game {
 
@@ -34,6 +35,8 @@ struct GameContext {
     eng::ComponentRef<IndexLvPlayerOfferPanel> offerPanel;
 
     const Tuning* tuning = nullptr;  // the data tables from assets/
+    // What each rewarded-video purpose grants; wired by setUpGame (scenes/reward_table.cpp).
+    const RewardTable* rewards = nullptr;
     int ResultDoKhoPvP = 0;          // the duel's difficulty draw, carried into the duel load
 
     // Switches of this run, set from the command line.

@@ -20,10 +20,6 @@ namespace {
 constexpr size_t kFreeButton = 0;
 constexpr size_t kVideoButton = 1;
 
-void setActive(const eng::ObjectRef& ref, bool active) {
-    if (eng::SceneObject* o = ref.get()) o->setActive(active);
-}
-
 }  // namespace
 
 void rewardBonusLevel(eng::Engine& engine) { engine.loadScene(kSceneBonus); }
@@ -34,8 +30,8 @@ void LvBonusCoinPanel::start() {
         engine().log().error("bonus offer panel needs its free and video buttons; " +
                              std::to_string(listBtnBonus.size()) + " set");
     } else {
-        setActive(listBtnBonus[kFreeButton], firstOffer);
-        setActive(listBtnBonus[kVideoButton], !firstOffer);
+        eng::setActive(listBtnBonus[kFreeButton], firstOffer);
+        eng::setActive(listBtnBonus[kVideoButton], !firstOffer);
     }
     if (BGMusic* music = GameContext::of(engine()).bgMusic.get()) music->Play_BGMusic();
 }

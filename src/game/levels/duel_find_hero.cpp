@@ -22,12 +22,8 @@ constexpr double kReadyAfterName = 1.0;
 constexpr double kLoadAfterReady = 1.5;
 constexpr const char* kReadyText = "Ready Battle";
 
-void setText(const eng::ComponentRef<eng::UiText>& ref, const std::string& text) {
-    if (eng::UiText* t = ref.get()) t->text = text;
-}
-
-void setText(const std::vector<eng::ComponentRef<eng::UiText>>& list, size_t i, const std::string& text) {
-    if (i < list.size()) setText(list[i], text);
+void setTextAt(const std::vector<eng::ComponentRef<eng::UiText>>& list, size_t i, const std::string& text) {
+    if (i < list.size()) eng::setText(list[i], text);
 }
 
 // Whole values without a fraction ("9"), others as the shortest decimal ("2.5").
@@ -56,14 +52,14 @@ void FindHeroPlayOnline::start() {
     const MatchmakingDraw draw = drawMatchmaking(e.random(), enemyName, score, rank);
     listRank = draw.leaderboard;
     for (size_t k = 0; k < listRank.size(); ++k) {
-        setText(listScore_Txt, k, std::to_string(listRank[k].score));
-        setText(listName_Txt, k, listRank[k].name);
+        setTextAt(listScore_Txt, k, std::to_string(listRank[k].score));
+        setTextAt(listName_Txt, k, listRank[k].name);
     }
-    setText(RankPlayer_Txt, std::to_string(rank));
-    setText(RankFindPlayer_Txt, std::to_string(rank));
-    setText(ScorePlayer_Txt, std::to_string(score));
+    eng::setText(RankPlayer_Txt, std::to_string(rank));
+    eng::setText(RankFindPlayer_Txt, std::to_string(rank));
+    eng::setText(ScorePlayer_Txt, std::to_string(score));
     ctx.ResultDoKhoPvP = draw.difficulty;
-    setText(EnemyFindPlayer_Txt, std::to_string(draw.opponentRank));
+    eng::setText(EnemyFindPlayer_Txt, std::to_string(draw.opponentRank));
     timerFindSuccess = draw.timerFindSuccess;
     namePlayer1 = draw.opponentName;
     ctx.constance.NAME_PLAYER_1 = namePlayer1;
@@ -87,7 +83,7 @@ void FindHeroPlayOnline::countdownStep() {
             kCountdownStep,
             [this] {
                 currCountdownValue -= 1.0f;
-                setText(NumberCountDownTime_Txt, decimal(currCountdownValue));
+                eng::setText(NumberCountDownTime_Txt, decimal(currCountdownValue));
                 countdownStep();
             },
             eng::TimeKind::Real);
@@ -95,8 +91,8 @@ void FindHeroPlayOnline::countdownStep() {
     }
     // Stopped: the announcement has taken over. Ran out: announce the opponent now.
     if (currCountdownValue != 0.0f) return;
-    setText(NumberCountDownTime_Txt, "");
-    setText(NamePlayer1_Txt, namePlayer1);
+    eng::setText(NumberCountDownTime_Txt, "");
+    eng::setText(NamePlayer1_Txt, namePlayer1);
     runAfter(
         kReadyAfterName, [this] { readyBattle(); }, eng::TimeKind::Real);
 }
@@ -106,7 +102,7 @@ void FindHeroPlayOnline::waitShowPlayer1() {
         timerFindSuccess,
         [this] {
             isStopCountDown = true;
-            setText(NamePlayer1_Txt, namePlayer1);
+            eng::setText(NamePlayer1_Txt, namePlayer1);
             runAfter(
                 kReadyAfterName, [this] { readyBattle(); }, eng::TimeKind::Real);
         },
@@ -114,7 +110,7 @@ void FindHeroPlayOnline::waitShowPlayer1() {
 }
 
 void FindHeroPlayOnline::readyBattle() {
-    setText(NumberCountDownTime_Txt, kReadyText);
+    eng::setText(NumberCountDownTime_Txt, kReadyText);
     runAfter(
         kLoadAfterReady, [this] { enterDuel(); }, eng::TimeKind::Real);
 }

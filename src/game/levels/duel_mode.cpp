@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
 #include "game/core/game_context.h"
@@ -18,10 +19,6 @@
 namespace game {
 
 namespace {
-
-void setActive(const eng::ObjectRef& ref, bool active) {
-    if (eng::SceneObject* o = ref.get()) o->setActive(active);
-}
 
 // With no reachability query registered the connection is unknown: treated as none.
 bool networkReachable(eng::Engine& engine) {
@@ -44,7 +41,7 @@ void GameManager::PressPVP() {
     if (prefs().getInt(keys::kIsUnlockPVPRV, 0) != 0) {
         RewardUnlockPVP_VideoAds();
     } else {
-        setActive(PanelUnlockPVP, true);
+        eng::setActive(PanelUnlockPVP, true);
     }
 }
 
@@ -58,9 +55,9 @@ void GameManager::RewardUnlockPVP_VideoAds() {
     p.setInt(keys::kUnlockPVP, 1);
     p.setInt(keys::kIsUnlockPVPRV, 1);
     p.setInt(keys::kHandTutorialPVP, 1);
-    setActive(PanelUnlockPVP, false);
-    setActive(HandTutorialPVP, false);  // its key now says it is not shown any more
-    setActive(networkReachable(engine()) ? FindUserPVPPanel : CheckInternet_Panel, true);
+    eng::setActive(PanelUnlockPVP, false);
+    eng::setActive(HandTutorialPVP, false);  // its key now says it is not shown any more
+    eng::setActive(networkReachable(engine()) ? FindUserPVPPanel : CheckInternet_Panel, true);
 }
 
 void GameManager::LoadMapPVPGame() {

@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "game/core/game_context.h"
 #include "game/scenes/audio_clips.h"
+#include "game/scenes/reward_table.h"
 #include "game/scenes/scene_game.h"
 #include "game/scenes/tuning.h"
 
@@ -16,6 +17,7 @@ void setUpGame(eng::Engine& engine, GameContext& context, Tuning& tuning, const 
     tuning = Tuning::defaults();
     tuning.load(assetsDir, engine.log());
     context.tuning = &tuning;
+    context.rewards = &gameRewardTable();
     engine.setService(&context);
     std::vector<std::filesystem::path> clipFiles;
     std::error_code ec;

@@ -1,10 +1,9 @@
 #include "game/scenes/scene_bonus.h"
 
-#include "game/scenes/scene_parts.h"
-
 #include <string>
 
 #include "engine/camera/camera.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/ui_system.h"
@@ -18,6 +17,7 @@
 #include "game/scenes/build_results.h"
 #include "game/scenes/game_hud.h"
 #include "game/scenes/persistent_objects.h"
+#include "game/scenes/scene_parts.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/world_templates.h"
 
@@ -60,10 +60,8 @@ void fillBonusHint(eng::Engine& engine, GameManager& gm) {
 // by itself after the chain), the level strip and the first-run hints. Hidden,
 // since their presses would save the preset line-up over the player's board.
 void fitHudToBonus(GameManager& gm) {
-    for (const eng::ObjectRef& b : gm.listObjectButton) {
-        if (b) b->setActive(false);
-    }
-    if (gm.ObjectProccessLevel) gm.ObjectProccessLevel->setActive(false);
+    eng::setActive(gm.listObjectButton, false);
+    eng::setActive(gm.ObjectProccessLevel, false);
     gm.listStepTutorial1.clear();
     gm.listStepTutorial2.clear();
     gm.listBtnATK.clear();

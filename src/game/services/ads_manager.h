@@ -38,7 +38,8 @@ protected:
 // The game's one gateway to the ad-mediation service (the engine service
 // platform::AdMediationService): starts it, keeps a banner, an interstitial and a
 // rewarded video loaded, shows them on request and turns the reward callback into
-// the reward of the purpose last requested (GetReward, reward_dispatch.cpp).
+// the reward of the purpose last requested (GetReward, services/reward_dispatch.cpp, through the table of
+// scenes/reward_table.cpp).
 //
 // The first AdsManager becomes GameContext::adsManager and survives scene loads;
 // a later copy removes its own object as it wakes. Its update drives the service's

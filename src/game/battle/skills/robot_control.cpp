@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "game/battle/skills/bullet_robot.h"
 #include "game/battle/skills/skill_strike.h"
 #include "game/core/game_context.h"
@@ -76,7 +77,7 @@ void RobotControl::fire(const eng::ObjectRef& hand, const char* name) {
 
 void RobotControl::showFlashes(bool shown) {
     for (const eng::ObjectRef& f : {EffectShot_Left, EffectShot_Right}) {
-        if (eng::SceneObject* o = f.get()) o->setActive(shown);
+        eng::setActive(f, shown);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
@@ -29,10 +30,6 @@ constexpr std::array<Skill, 3> kSkills = {{
     {keys::kSkillDongBang, TYPEREWARDVIDEO::SKILL_DONGBANG, "Click_Skill_DongBang",
      &GameManager::RewardSkillDongBang_VideoAds},
 }};
-
-void setActive(const eng::ObjectRef& ref, bool active) {
-    if (eng::SceneObject* o = ref.get()) o->setActive(active);
-}
 
 // The token first; then the gate (the no-ads switch, else a video). The event goes
 // out on every press, before any video has been watched.
@@ -62,15 +59,15 @@ void GameManager::UpdateStatusSkill() {
         if (i < listSkillTry_Txt.size()) {
             if (eng::UiText* label = listSkillTry_Txt[i].get()) label->object().setActive(free);
         }
-        if (i < listSkillVideoAds.size()) setActive(listSkillVideoAds[i], !free);
+        if (i < listSkillVideoAds.size()) eng::setActive(listSkillVideoAds[i], !free);
     }
 }
 
 void GameManager::PressRobotSkill() {
     playClick(engine());
     if (prefs().getInt(keys::kTutorialSkill, 0) == 1) {
-        setActive(TutorialSkillRobot_Panel, false);
-        setActive(HandSkillRobot, false);
+        eng::setActive(TutorialSkillRobot_Panel, false);
+        eng::setActive(HandSkillRobot, false);
     }
     startFight();  // starts the tutorial's fight on level 3; any other fight already runs
     useSkill(*this, kSkills[0]);
