@@ -1,7 +1,7 @@
 #include <charconv>
 #include <string>
 
-#include "frontend/ui/sprite_designs.h"
+#include "frontend/art/sprites/sprite_designs.h"
 #include "frontend/world/materials.h"
 
 namespace frontend {

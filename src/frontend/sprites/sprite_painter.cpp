@@ -1,4 +1,4 @@
-#include "frontend/ui/sprite_painter.h"
+#include "frontend/sprites/sprite_painter.h"
 
 #include <algorithm>
 #include <cmath>

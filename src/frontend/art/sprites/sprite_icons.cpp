@@ -4,7 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "frontend/ui/sprite_designs.h"
+#include "frontend/art/sprites/sprite_designs.h"
 
 namespace frontend {
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "frontend/ui/sprite_designs.h"
+#include "frontend/art/sprites/sprite_designs.h"
 
 namespace frontend {
 

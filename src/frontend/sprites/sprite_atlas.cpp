@@ -1,9 +1,9 @@
-#include "frontend/ui/sprite_atlas.h"
+#include "frontend/sprites/sprite_atlas.h"
 
 #include <SDL.h>
 
 #include "engine/log/log.h"
-#include "frontend/ui/sprite_designs.h"
+#include "frontend/art/sprites/sprite_catalog.h"
 
 namespace frontend {
 
