@@ -1,4 +1,4 @@
-#include "frontend/audio/clip_recipes.h"
+#include "frontend/art/sounds/clip_recipes.h"
 
 #include <cmath>
 #include <functional>
