@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/log/log.h"
-#include "frontend/world/mesh_catalog.h"
+#include "frontend/art/meshes/mesh_catalog.h"
 
 namespace frontend {
 

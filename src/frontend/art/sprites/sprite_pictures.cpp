@@ -1,8 +1,8 @@
 #include <charconv>
 #include <string>
 
+#include "frontend/art/materials/materials.h"
 #include "frontend/art/sprites/sprite_designs.h"
-#include "frontend/world/materials.h"
 
 namespace frontend {
 

@@ -1,6 +1,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "frontend/world/environment_kit.h"
+#include "frontend/art/meshes/environment_kit.h"
 
 namespace frontend::meshes {
 

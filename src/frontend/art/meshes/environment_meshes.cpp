@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "frontend/world/environment_kit.h"
-#include "frontend/world/materials.h"
-#include "frontend/world/mesh_catalog.h"
+#include "frontend/art/materials/materials.h"
+#include "frontend/art/meshes/environment_kit.h"
+#include "frontend/art/meshes/mesh_catalog.h"
 
 namespace frontend::meshes {
 

@@ -1,4 +1,4 @@
-#include "frontend/world/materials.h"
+#include "frontend/art/materials/materials.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,8 +4,8 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "frontend/art/meshes/mesh_catalog.h"
 #include "frontend/world/mesh_builder.h"
-#include "frontend/world/mesh_catalog.h"
 
 namespace frontend::meshes {
 
