@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "frontend/world/draw_order.h"
+#include "frontend/draw_order/draw_order.h"
 #include "frontend/world/world_sky.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include <SDL.h>
 
-#include "frontend/world/soft_raster.h"
+#include "frontend/raster/soft_raster.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "frontend/art/meshes/mesh_catalog.h"
-#include "frontend/world/mesh_builder.h"
+#include "frontend/mesh/mesh_builder.h"
 
 namespace frontend::meshes {
 

@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "frontend/art/meshes/mesh_catalog.h"
-#include "frontend/world/mesh_builder.h"
+#include "frontend/mesh/mesh_builder.h"
 
 namespace frontend::meshes {
 

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frontend/world/mesh_builder.h"
+#include "frontend/mesh/mesh_builder.h"
 
 namespace frontend::meshes {
 

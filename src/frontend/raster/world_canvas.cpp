@@ -1,11 +1,11 @@
-#include "frontend/world/world_canvas.h"
+#include "frontend/raster/world_canvas.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "engine/log/log.h"
-#include "frontend/world/blend_runs.h"
+#include "frontend/raster/blend_runs.h"
 
 namespace frontend {
 

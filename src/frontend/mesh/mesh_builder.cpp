@@ -1,4 +1,4 @@
-#include "frontend/world/mesh_builder.h"
+#include "frontend/mesh/mesh_builder.h"
 
 #include <cassert>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frontend/world/mesh.h"
+#include "frontend/mesh/mesh.h"
 
 namespace frontend {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frontend/world/mesh.h"
-#include "frontend/world/soft_raster.h"
+#include "frontend/mesh/mesh.h"
+#include "frontend/raster/soft_raster.h"
 
 namespace frontend {
 

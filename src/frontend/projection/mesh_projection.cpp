@@ -1,4 +1,4 @@
-#include "frontend/world/mesh_projection.h"
+#include "frontend/projection/mesh_projection.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "frontend/world/draw_order.h"
+#include "frontend/draw_order/draw_order.h"
 
 #include <algorithm>
 #include <array>

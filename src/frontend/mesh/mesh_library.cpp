@@ -1,4 +1,4 @@
-#include "frontend/world/mesh_library.h"
+#include "frontend/mesh/mesh_library.h"
 
 #include <algorithm>
 #include <cstdio>

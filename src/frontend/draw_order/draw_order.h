@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/world/screen_tri.h"
+#include "frontend/draw_order/screen_tri.h"
 
 namespace frontend {
 

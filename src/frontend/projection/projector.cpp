@@ -1,4 +1,4 @@
-#include "frontend/world/projector.h"
+#include "frontend/projection/projector.h"
 
 #include <algorithm>
 

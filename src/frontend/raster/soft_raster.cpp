@@ -1,4 +1,4 @@
-#include "frontend/world/soft_raster.h"
+#include "frontend/raster/soft_raster.h"
 
 #include <algorithm>
 #include <cassert>

@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "frontend/world/mesh.h"
-#include "frontend/world/projector.h"
-#include "frontend/world/screen_tri.h"
+#include "frontend/draw_order/screen_tri.h"
+#include "frontend/mesh/mesh.h"
+#include "frontend/projection/projector.h"
 
 namespace frontend {
 

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "frontend/world/soft_raster.h"
+#include "frontend/raster/soft_raster.h"
 
 namespace eng {
 class Log;

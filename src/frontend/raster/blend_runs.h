@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "frontend/world/soft_raster.h"
+#include "frontend/raster/soft_raster.h"
 
 namespace frontend {
 
