@@ -18,10 +18,10 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "app/app_test_support.h"
 #include "app/command_line.h"
 #include "app/script/script_runner.h"
 #include "app/session.h"
-#include "app_test_support.h"
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app_test_support.h"
-#include "png_reader.h"
+#include "app/app_test_support.h"
+#include "frontend/support/png_reader.h"
 
 namespace app_test {
 

@@ -21,21 +21,21 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/app_test_support.h"
 #include "app/command_line.h"
 #include "app/script/script_parser.h"
 #include "app/script/script_runner.h"
 #include "app/session.h"
-#include "app_test_support.h"
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "frontend/support/screenshot_run.h"
 #include "game/battle/player_controller.h"
 #include "game/board/item_grid_control.h"
 #include "game/core/game_manager.h"
 #include "platform/ads/ads_config.h"
 #include "platform/ads/local_mediation_service.h"
-#include "screenshot_run.h"
 
 namespace {
 

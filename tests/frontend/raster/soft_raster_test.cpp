@@ -3,6 +3,8 @@
 // same pixels. Needs the front end linked into the tests.
 #ifdef MF_HAVE_FRONTEND
 
+#include "frontend/raster/soft_raster.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,8 +16,6 @@
 #include <vector>
 
 #include <SDL.h>
-
-#include "frontend/raster/soft_raster.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // front end linked into the tests.
 #ifdef MF_HAVE_FRONTEND
 
+#include "frontend/draw_order/draw_order.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <random>
 #include <vector>
 
-#include "frontend/draw_order/draw_order.h"
 #include "frontend/world/world_sky.h"
 
 namespace {

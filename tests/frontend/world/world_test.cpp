@@ -14,8 +14,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_renderer.h"
-#include "frontend_scene.h"
-#include "frontend_scripts.h"
+#include "frontend/support/scene.h"
+#include "frontend/support/scripts.h"
 
 namespace {
 

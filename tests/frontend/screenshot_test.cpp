@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <unordered_set>
 
-#include "app_test_support.h"
-#include "screenshot_run.h"
+#include "app/app_test_support.h"
+#include "frontend/support/screenshot_run.h"
 
 namespace {
 

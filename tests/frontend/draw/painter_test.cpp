@@ -14,9 +14,9 @@
 #include "frontend/ads/ad_overlay.h"
 #include "frontend/draw/painter_2d.h"
 #include "frontend/frame_painter.h"
+#include "frontend/support/scene.h"
+#include "frontend/support/scripts.h"
 #include "frontend/viewport.h"
-#include "frontend_scene.h"
-#include "frontend_scripts.h"
 
 namespace {
 
