@@ -4,8 +4,8 @@
 
 #include "frontend/ads/ad_overlay.h"
 #include "frontend/draw/painter_2d.h"
+#include "frontend/sprites/sprite_atlas.h"
 #include "frontend/text/text_cache.h"
-#include "frontend/ui/sprite_atlas.h"
 #include "frontend/ui/ui_renderer.h"
 #include "frontend/viewport.h"
 #include "frontend/world/world_overlays.h"

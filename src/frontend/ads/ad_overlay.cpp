@@ -6,8 +6,8 @@
 
 #include "engine/core/engine.h"
 #include "frontend/draw/painter_2d.h"
+#include "frontend/sprites/sprite_atlas.h"
 #include "frontend/text/text_cache.h"
-#include "frontend/ui/sprite_atlas.h"
 #include "platform/ads/ads_config.h"
 #include "platform/ads/local_mediation_service.h"
 

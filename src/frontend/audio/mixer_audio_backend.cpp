@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/log/log.h"
-#include "frontend/audio/clip_recipes.h"
+#include "frontend/art/sounds/clip_recipes.h"
 
 namespace frontend {
 

@@ -8,7 +8,7 @@
 
 #include "engine/ui/rect.h"
 #include "frontend/draw/gradient_cache.h"
-#include "frontend/ui/sprite_atlas.h"
+#include "frontend/sprites/sprite_atlas.h"
 
 namespace frontend {
 

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "frontend/draw/painter_2d.h"
+#include "frontend/sprites/sprite_atlas.h"
 #include "frontend/text/text_cache.h"
-#include "frontend/ui/sprite_atlas.h"
 
 namespace eng {
 class Engine;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frontend/world/draw_order.h"
+#include "frontend/draw_order/draw_order.h"
 
 namespace frontend {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "frontend/world/draw_order.h"
-#include "frontend/world/mesh_projection.h"
-#include "frontend/world/projector.h"
-#include "frontend/world/screen_tri.h"
+#include "frontend/draw_order/draw_order.h"
+#include "frontend/draw_order/screen_tri.h"
+#include "frontend/projection/mesh_projection.h"
+#include "frontend/projection/projector.h"
 
 namespace frontend {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frontend/draw/painter_2d.h"
+#include "frontend/projection/projector.h"
+#include "frontend/sprites/sprite_atlas.h"
 #include "frontend/text/text_cache.h"
-#include "frontend/ui/sprite_atlas.h"
-#include "frontend/world/projector.h"
 
 namespace eng {
 class Engine;

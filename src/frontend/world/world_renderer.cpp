@@ -7,9 +7,9 @@
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/render/mesh_renderer.h"
-#include "frontend/world/blend_runs.h"
-#include "frontend/world/draw_order.h"
-#include "frontend/world/materials.h"
+#include "frontend/art/materials/materials.h"
+#include "frontend/draw_order/draw_order.h"
+#include "frontend/raster/blend_runs.h"
 #include "frontend/world/world_sky.h"
 
 namespace frontend {

@@ -7,12 +7,12 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
-#include "frontend/world/draw_order.h"
-#include "frontend/world/mesh_library.h"
-#include "frontend/world/mesh_projection.h"
-#include "frontend/world/projector.h"
+#include "frontend/draw_order/draw_order.h"
+#include "frontend/mesh/mesh_library.h"
+#include "frontend/projection/mesh_projection.h"
+#include "frontend/projection/projector.h"
+#include "frontend/raster/world_canvas.h"
 #include "frontend/world/static_layers.h"
-#include "frontend/world/world_canvas.h"
 
 namespace eng {
 class Engine;

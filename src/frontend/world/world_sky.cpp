@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "frontend/art/materials/materials.h"
 #include "frontend/draw/painter_2d.h"
-#include "frontend/world/materials.h"
 
 namespace frontend {
 
