@@ -1,7 +1,5 @@
 #include "game/board/player_offer.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -10,9 +8,9 @@
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/board/unlock_hero_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/hero_cards.h"
 #include "game/core/saved_keys.h"
 #include "game/core/sound_manager.h"
 #include "game/services/rewarded_gate.h"
@@ -28,16 +26,6 @@ constexpr int kFirstOfferedLevel = 3;
 // -1 for an empty list.
 int highest(const std::vector<int>& levels) {
     return levels.empty() ? -1 : *std::max_element(levels.begin(), levels.end());
-}
-
-const std::string* entryAt(const std::vector<std::string>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
-}
-
-std::string upperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace

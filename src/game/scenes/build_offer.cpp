@@ -7,9 +7,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/board/player_offer.h"
-#include "game/board/unlock_hero_game.h"
 #include "game/core/constance_game.h"
 #include "game/core/game_manager.h"
+#include "game/core/hero_cards.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/world_templates.h"
 

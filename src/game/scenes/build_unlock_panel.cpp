@@ -4,10 +4,10 @@
 
 #include "engine/core/scene_object.h"
 #include "game/board/player_offer.h"
-#include "game/board/unlock_hero_game.h"
 #include "game/core/constance_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/hero_cards.h"
 #include "game/core/hero_kinds.h"
 #include "game/scenes/tuning.h"
 #include "game/scenes/ui_builder.h"
