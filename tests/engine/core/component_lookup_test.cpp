@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine_fixture.h"
+#include "engine/support/engine_fixture.h"
 
 namespace {
 

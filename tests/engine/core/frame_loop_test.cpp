@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine_fixture.h"
+#include "engine/support/engine_fixture.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ class Timer : public eng::Cloneable<Timer> {
 public:
     std::vector<std::pair<std::string, uint64_t>>* fired = nullptr;
     void after(double seconds, std::string label, eng::TimeKind kind = eng::TimeKind::Game) {
-        runAfter(seconds, [this, label] { fired->emplace_back(label, engine().frameCount()); }, kind);
+        runAfter(
+            seconds, [this, label] { fired->emplace_back(label, engine().frameCount()); }, kind);
     }
 };
 
@@ -152,38 +153,36 @@ TEST_P(FrameSequences, EachFiresInTheFirstFrameItIsDue) {
 }
 
 // At 60 frames a second, a sequence due after s seconds from frame f fires in frame f + 60 s.
-INSTANTIATE_TEST_SUITE_P(
-    FrameLoop, FrameSequences,
-    ::testing::Values(
-        SequenceCase{"EarlierOneAddedAfterALaterOne",
-                     [](eng::Engine& e, Timer& t) {
-                         t.after(1.0, "late");
-                         e.runFrames(10);
-                         t.after(0.1, "early");
-                     },
-                     {{"early", 16}, {"late", 60}}},
-        SequenceCase{"OneAfterAnother",
-                     [](eng::Engine&, Timer& t) {
-                         t.after(0.3, "third");
-                         t.after(0.1, "first");
-                         t.after(0.2, "second");
-                     },
-                     {{"first", 6}, {"second", 12}, {"third", 18}}},
-        SequenceCase{"RealTimeWhileGameTimeStands",
-                     [](eng::Engine& e, Timer& t) {
-                         e.time().setTimeScale(0.0);
-                         t.after(0.1, "game");
-                         t.after(1.0, "real", eng::TimeKind::Real);
-                         e.runFrames(90);
-                         e.time().setTimeScale(1.0);
-                     },
-                     {{"real", 60}, {"game", 96}}},
-        SequenceCase{"ScheduledFromInsideASequence",
-                     [](eng::Engine&, Timer& t) {
-                         t.runAfter(0.5, [&t] { t.after(0.0, "chained"); });
-                     },
-                     {{"chained", 31}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(FrameLoop, FrameSequences,
+                         ::testing::Values(SequenceCase{"EarlierOneAddedAfterALaterOne",
+                                                        [](eng::Engine& e, Timer& t) {
+                                                            t.after(1.0, "late");
+                                                            e.runFrames(10);
+                                                            t.after(0.1, "early");
+                                                        },
+                                                        {{"early", 16}, {"late", 60}}},
+                                           SequenceCase{"OneAfterAnother",
+                                                        [](eng::Engine&, Timer& t) {
+                                                            t.after(0.3, "third");
+                                                            t.after(0.1, "first");
+                                                            t.after(0.2, "second");
+                                                        },
+                                                        {{"first", 6}, {"second", 12}, {"third", 18}}},
+                                           SequenceCase{"RealTimeWhileGameTimeStands",
+                                                        [](eng::Engine& e, Timer& t) {
+                                                            e.time().setTimeScale(0.0);
+                                                            t.after(0.1, "game");
+                                                            t.after(1.0, "real", eng::TimeKind::Real);
+                                                            e.runFrames(90);
+                                                            e.time().setTimeScale(1.0);
+                                                        },
+                                                        {{"real", 60}, {"game", 96}}},
+                                           SequenceCase{"ScheduledFromInsideASequence",
+                                                        [](eng::Engine&, Timer& t) {
+                                                            t.runAfter(0.5, [&t] { t.after(0.0, "chained"); });
+                                                        },
+                                                        {{"chained", 31}}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(FrameLoopTest, ASequenceWithoutAnActionIsDroppedAtTheNextCheck) {
     eng::ObjectRef o = engine.createObject("timer");
