@@ -5,10 +5,10 @@
 #include "app/sandbox/hero_drag.h"
 #include "app/sandbox/sandbox_cell.h"
 #include "app/sandbox/sandbox_scene.h"
+#include "app/support/sandbox_fixture.h"
 #include "engine/camera/camera.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/ui_system.h"
-#include "sandbox_fixture.h"
 
 namespace {
 

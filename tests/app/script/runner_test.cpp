@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/support/sandbox_fixture.h"
 #include "engine/ui/ui_button.h"
-#include "sandbox_fixture.h"
 
 namespace {
 
