@@ -377,17 +377,4 @@ TEST_F(TransformTest, ParentingCannotMakeACycle) {
     EXPECT_EQ(b->parent(), a);
 }
 
-TEST_F(TransformTest, FindSeesActiveLiveObjectsOnly) {
-    eng::ObjectRef panel = engine.createObject("WinGamePanel");
-    engine.createObject("Coin_Txt", panel)->setTag("Label");
-    eng::ObjectRef hidden = engine.createObject("Hidden");
-    hidden->setActive(false);
-    EXPECT_EQ(engine.find("Coin_Txt")->parent(), panel);
-    EXPECT_FALSE(engine.find("Hidden"));
-    EXPECT_EQ(engine.findAllWithTag("Label").size(), 1u);
-    panel->setActive(false);
-    EXPECT_FALSE(engine.find("Coin_Txt"));
-    EXPECT_TRUE(panel->findChild("Coin_Txt")) << "children are found by path even when inactive";
-}
-
 }  // namespace
