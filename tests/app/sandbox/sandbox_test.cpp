@@ -82,4 +82,9 @@ TEST_F(ScriptSandboxTest, APanelOverTheHeroStopsThePickUp) {
     EXPECT_FALSE(hero().getComponent<app::HeroDrag>()->dragging());
 }
 
+TEST_F(ScriptSandboxTest, AddingCoinsSaturatesInsteadOfOverflowing) {
+    ASSERT_FALSE(run("prefs-set coins int 2147483640\nload Sandbox\npress PressAddCoin\nprint-text Coin_Txt\n"));
+    EXPECT_EQ(out.str(), "Coin_Txt: coins: 2147483647\n");
+}
+
 }  // namespace

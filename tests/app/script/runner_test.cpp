@@ -77,11 +77,6 @@ TEST_F(ScriptRunnerTest, SeedReseedsTheEngineGenerator) {
     EXPECT_EQ(engine.random().nextU64(), expected.nextU64());
 }
 
-TEST_F(ScriptRunnerTest, AddingCoinsSaturatesInsteadOfOverflowing) {
-    ASSERT_FALSE(run("prefs-set coins int 2147483640\nload Sandbox\npress PressAddCoin\nprint-text Coin_Txt\n"));
-    EXPECT_EQ(out.str(), "Coin_Txt: coins: 2147483647\n");
-}
-
 TEST_F(ScriptRunnerTest, WaitRunsFramesUntilThatMuchGameTimeHasPassed) {
     engine.time().setTimeScale(0.5);
     ASSERT_FALSE(run("wait 1"));
