@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app_test_support.h"
+#include "app/app_test_support.h"
 
 namespace {
 

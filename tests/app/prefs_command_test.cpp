@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include "app_test_support.h"
+#include "app/app_test_support.h"
 
 namespace {
 

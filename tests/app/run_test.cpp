@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app_test_support.h"
+#include "app/app_test_support.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "engine/physics/motion.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,10 +7,9 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/motion.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine_fixture.h"
+#include "engine/support/engine_fixture.h"
 
 namespace {
 

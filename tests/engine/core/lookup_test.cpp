@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine_fixture.h"
+#include "engine/support/engine_fixture.h"
 
 namespace {
 
@@ -57,6 +57,51 @@ TEST_F(ComponentLookup, ARefToARemovedComponentReadsEmpty) {
     engine.runFrame();
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(a.getComponent<Weapon>(), nullptr);
+}
+
+// A ref looks first where it last found its component; that place may since hold
+// another component, or nothing, and the ref must still read true.
+TEST_F(ComponentLookup, ARefReadsTrueAfterTheComponentsBeforeItAreRemoved) {
+    eng::SceneObject& o = *engine.createObject("O").get();
+    Banner& first = o.addComponent<Banner>();
+    Banner& second = o.addComponent<Banner>();
+    Banner& third = o.addComponent<Banner>();
+    const eng::ComponentRefBase toFirst = first.refBase();
+    const eng::ComponentRefBase toSecond = second.refBase();
+    const eng::ComponentRefBase toThird = third.refBase();
+    ASSERT_EQ(toFirst.getBase(), &first);
+    ASSERT_EQ(toSecond.getBase(), &second);
+    ASSERT_EQ(toThird.getBase(), &third);  // each now remembers its own place
+
+    engine.destroy(first);
+    engine.runFrame();
+    Banner& fourth = o.addComponent<Banner>();  // the list is now second, third, fourth
+    EXPECT_EQ(toFirst.getBase(), nullptr) << "its old place holds another component";
+    EXPECT_EQ(toSecond.getBase(), &second);
+    EXPECT_EQ(toThird.getBase(), &third) << "its old place holds a newer component";
+    EXPECT_EQ(fourth.refBase().getBase(), &fourth);
+
+    engine.destroy(second);
+    engine.destroy(third);
+    engine.runFrame();
+    EXPECT_EQ(toSecond.getBase(), nullptr);
+    EXPECT_EQ(toThird.getBase(), nullptr) << "its old place is past the end of the list";
+    EXPECT_EQ(fourth.refBase().getBase(), &fourth);
+}
+
+using ObjectLookup = EngineTest;
+
+TEST_F(ObjectLookup, FindSeesActiveLiveObjectsOnly) {
+    eng::ObjectRef panel = engine.createObject("WinGamePanel");
+    engine.createObject("Coin_Txt", panel)->setTag("Label");
+    eng::ObjectRef hidden = engine.createObject("Hidden");
+    hidden->setActive(false);
+    EXPECT_EQ(engine.find("Coin_Txt")->parent(), panel);
+    EXPECT_FALSE(engine.find("Hidden"));
+    EXPECT_EQ(engine.findAllWithTag("Label").size(), 1u);
+    panel->setActive(false);
+    EXPECT_FALSE(engine.find("Coin_Txt"));
+    EXPECT_TRUE(panel->findChild("Coin_Txt")) << "children are found by path even when inactive";
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/support/sandbox_fixture.h"
 #include "engine/ui/ui_button.h"
-#include "sandbox_fixture.h"
 
 namespace {
 
@@ -75,11 +75,6 @@ TEST_F(ScriptRunnerTest, SeedReseedsTheEngineGenerator) {
     ASSERT_FALSE(run("seed 99"));
     eng::Random expected(99);
     EXPECT_EQ(engine.random().nextU64(), expected.nextU64());
-}
-
-TEST_F(ScriptRunnerTest, AddingCoinsSaturatesInsteadOfOverflowing) {
-    ASSERT_FALSE(run("prefs-set coins int 2147483640\nload Sandbox\npress PressAddCoin\nprint-text Coin_Txt\n"));
-    EXPECT_EQ(out.str(), "Coin_Txt: coins: 2147483647\n");
 }
 
 TEST_F(ScriptRunnerTest, WaitRunsFramesUntilThatMuchGameTimeHasPassed) {

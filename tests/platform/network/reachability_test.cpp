@@ -39,7 +39,7 @@ private:
 constexpr unsigned kUp = IFF_UP | IFF_RUNNING;
 constexpr unsigned kLoopback = IFF_UP | IFF_RUNNING | IFF_LOOPBACK;
 
-TEST(DuelNetworkTest, OnlyAnUpNonLoopbackInterfaceWithAnIpAddressCounts) {
+TEST(NetworkReachabilityTest, OnlyAnUpNonLoopbackInterfaceWithAnIpAddressCounts) {
     const struct {
         const char* name;
         std::vector<InterfaceList::Entry> entries;
@@ -61,14 +61,14 @@ TEST(DuelNetworkTest, OnlyAnUpNonLoopbackInterfaceWithAnIpAddressCounts) {
     }
 }
 
-TEST(DuelNetworkTest, OfflineWinsAndReproducibleRunsSeeANetwork) {
+TEST(NetworkReachabilityTest, OfflineWinsAndReproducibleRunsSeeANetwork) {
     EXPECT_FALSE(platform::reachabilityForRun(true, false).isReachable());
     EXPECT_FALSE(platform::reachabilityForRun(true, true).isReachable());
     EXPECT_TRUE(platform::reachabilityForRun(false, true).isReachable());
     EXPECT_NE(dynamic_cast<platform::SystemReachability*>(&platform::reachabilityForRun(false, false)), nullptr);
 }
 
-TEST(DuelNetworkTest, TheFixedAnswerCanBeChanged) {
+TEST(NetworkReachabilityTest, TheFixedAnswerCanBeChanged) {
     platform::FixedReachability fixed(false);
     EXPECT_FALSE(fixed.isReachable());
     fixed.setReachable(true);

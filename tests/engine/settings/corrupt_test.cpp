@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/settings/settings_store.h"
-#include "engine/settings_test_support.h"
+#include "engine/settings/settings_test_support.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +15,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "engine_fixture.h"
+#include "engine/support/engine_fixture.h"
 
 namespace {
 
@@ -73,21 +73,20 @@ TEST_P(AnimQuietTransitions, AChangeAfterQuietFramesIsTakenNextFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     AnimCache, AnimQuietTransitions,
-    ::testing::Values(
-        QuietCase{"BoolSet", nullptr, [](eng::Animator& a) { a.setBool("go", true); }, 1, "Hold"},
-        QuietCase{"TriggerSet", nullptr, [](eng::Animator& a) { a.setTrigger("kick"); }, 1, "Spin"},
-        // Nothing but time changes: the pass finishing must be seen.
-        QuietCase{"ExitTimeReached", nullptr, [](eng::Animator& a) { a.play("Once"); }, 8, "Done"},
-        // Same parameter values, another state whose condition already holds.
-        QuietCase{"PlayIntoHoldingState", [](eng::Animator& a) { a.setBool("go", true); },
-                  [](eng::Animator& a) { a.play("Spin"); }, 1, "Done"},
-        // A bool set and cleared again between frames changes nothing.
-        QuietCase{"BoolSetAndCleared", nullptr,
-                  [](eng::Animator& a) {
-                      a.setBool("go", true);
-                      a.setBool("go", false);
-                  },
-                  3, "Rest"}),
+    ::testing::Values(QuietCase{"BoolSet", nullptr, [](eng::Animator& a) { a.setBool("go", true); }, 1, "Hold"},
+                      QuietCase{"TriggerSet", nullptr, [](eng::Animator& a) { a.setTrigger("kick"); }, 1, "Spin"},
+                      // Nothing but time changes: the pass finishing must be seen.
+                      QuietCase{"ExitTimeReached", nullptr, [](eng::Animator& a) { a.play("Once"); }, 8, "Done"},
+                      // Same parameter values, another state whose condition already holds.
+                      QuietCase{"PlayIntoHoldingState", [](eng::Animator& a) { a.setBool("go", true); },
+                                [](eng::Animator& a) { a.play("Spin"); }, 1, "Done"},
+                      // A bool set and cleared again between frames changes nothing.
+                      QuietCase{"BoolSetAndCleared", nullptr,
+                                [](eng::Animator& a) {
+                                    a.setBool("go", true);
+                                    a.setBool("go", false);
+                                },
+                                3, "Rest"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AnimCacheTest, ExitTimeLeavesInTheFrameAfterThePassEnds) {

@@ -3,8 +3,8 @@
 #include <regex>
 #include <sstream>
 
+#include "app/app_test_support.h"
 #include "app/autoplay/board_view.h"
-#include "app_test_support.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(AutoplayRun, PlaysFreshLevelsAndReportsEach) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::istringstream lines(run.out);
     std::string line;
-    const std::regex levelLine(R"(level \d+: (won|lost) in \d+\.\d s, coins [0-9.KMBTQ]+, board \d+ heroes, best level \d+(, bonus level (won|lost))?)");
+    const std::regex levelLine(
+        R"(level \d+: (won|lost) in \d+\.\d s, coins [0-9.KMBTQ]+, board \d+ heroes, best level \d+(, bonus level (won|lost))?)");
     int levels = 0;
     while (std::getline(lines, line)) {
         if (line.rfind("autoplay: ", 0) == 0) {

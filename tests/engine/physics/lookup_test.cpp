@@ -47,36 +47,6 @@ protected:
     eng::Engine engine_{eng::EngineConfig{}, log_};
 };
 
-// A ref looks first where it last found its component; that place may since hold
-// another component, or nothing, and the ref must still read true.
-TEST_F(PhysicsLookup, ARefReadsTrueAfterTheComponentsBeforeItAreRemoved) {
-    eng::SceneObject& o = *engine_.createObject("O").get();
-    Tag& first = o.addComponent<Tag>();
-    Tag& second = o.addComponent<Tag>();
-    Tag& third = o.addComponent<Tag>();
-    const eng::ComponentRefBase toFirst = first.refBase();
-    const eng::ComponentRefBase toSecond = second.refBase();
-    const eng::ComponentRefBase toThird = third.refBase();
-    ASSERT_EQ(toFirst.getBase(), &first);
-    ASSERT_EQ(toSecond.getBase(), &second);
-    ASSERT_EQ(toThird.getBase(), &third);  // each now remembers its own place
-
-    engine_.destroy(first);
-    engine_.runFrame();
-    Tag& fourth = o.addComponent<Tag>();  // the list is now second, third, fourth
-    EXPECT_EQ(toFirst.getBase(), nullptr) << "its old place holds another component";
-    EXPECT_EQ(toSecond.getBase(), &second);
-    EXPECT_EQ(toThird.getBase(), &third) << "its old place holds a newer component";
-    EXPECT_EQ(fourth.refBase().getBase(), &fourth);
-
-    engine_.destroy(second);
-    engine_.destroy(third);
-    engine_.runFrame();
-    EXPECT_EQ(toSecond.getBase(), nullptr);
-    EXPECT_EQ(toThird.getBase(), nullptr) << "its old place is past the end of the list";
-    EXPECT_EQ(fourth.refBase().getBase(), &fourth);
-}
-
 // Delivery keeps the volumes it looked up until a callback runs. Here the first of
 // two listeners on one object switches scenes, which removes the other volume at
 // once: the second listener must not hear from it.
@@ -101,10 +71,6 @@ TEST_F(PhysicsLookup, ACallbackThatRemovesTheOtherVolumeEndsItsDelivery) {
     engine_.physics().step(1.0 / 60.0);
     EXPECT_EQ(lines, (Lines{"Stay Keeper1<-Gate", "Exit Keeper1<-Gate", "Exit Keeper2<-Gate"}));
 }
-
-}  // namespace
-
-namespace {
 
 // A volume's own ref guesses its place in the object's list from when it was attached.
 // After a component before it goes, the guess is wrong; once a removal mid-delivery

@@ -5,10 +5,10 @@
 #include "app/sandbox/hero_drag.h"
 #include "app/sandbox/sandbox_cell.h"
 #include "app/sandbox/sandbox_scene.h"
+#include "app/support/sandbox_fixture.h"
 #include "engine/camera/camera.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/ui_system.h"
-#include "sandbox_fixture.h"
 
 namespace {
 
@@ -80,6 +80,11 @@ TEST_F(ScriptSandboxTest, APanelOverTheHeroStopsThePickUp) {
     engine.pointer().feedDown(screenOf(under));
     engine.runFrame();
     EXPECT_FALSE(hero().getComponent<app::HeroDrag>()->dragging());
+}
+
+TEST_F(ScriptSandboxTest, AddingCoinsSaturatesInsteadOfOverflowing) {
+    ASSERT_FALSE(run("prefs-set coins int 2147483640\nload Sandbox\npress PressAddCoin\nprint-text Coin_Txt\n"));
+    EXPECT_EQ(out.str(), "Coin_Txt: coins: 2147483647\n");
 }
 
 }  // namespace

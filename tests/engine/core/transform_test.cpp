@@ -2,14 +2,14 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine_fixture.h"
+#include "engine/support/engine_fixture.h"
 
 namespace {
 
 ::testing::AssertionResult near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
     if (glm::all(glm::epsilonEqual(a, b, eps))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                         << ", " << b.z << ")";
 }
 
 using TransformTest = EngineTest;
@@ -56,8 +56,12 @@ TEST_F(TransformTest, EulerAnglesInDegreesRoundTripAndTurnForward) {
         glm::vec3 forward;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 1}},   {{0, 90, 0}, {1, 0, 0}},    {{0, 180, 0}, {0, 0, -1}},
-        {{0, 270, 0}, {-1, 0, 0}}, {{30, 0, 0}, {0, -0.5f, 0.8660254f}}, {{20, 45, 10}, {}},
+        {{0, 0, 0}, {0, 0, 1}},
+        {{0, 90, 0}, {1, 0, 0}},
+        {{0, 180, 0}, {0, 0, -1}},
+        {{0, 270, 0}, {-1, 0, 0}},
+        {{30, 0, 0}, {0, -0.5f, 0.8660254f}},
+        {{20, 45, 10}, {}},
     };
     eng::ObjectRef o = engine.createObject("o");
     for (const Case& c : cases) {
@@ -102,10 +106,22 @@ TEST_F(TransformTest, RepeatedAimsFollowEveryInput) {
     const Step steps[] = {
         {"first aim", [](O&, O&) {}, {0, 1, 0}},
         {"same again", [](O&, O&) {}, {0, 1, 0}},
-        {"parent turned", [](O& p, O&) { p.setEulerAngles({0, 75, 0}); }, {0, 1, 0}},
-        {"unit moved", [](O&, O& u) { u.translate({0.5f, 0, 0.25f}); }, {0, 1, 0}},
+        {"parent turned",
+         [](O& p, O&) {
+             p.setEulerAngles({0, 75, 0});
+         },
+         {0, 1, 0}},
+        {"unit moved",
+         [](O&, O& u) {
+             u.translate({0.5f, 0, 0.25f});
+         },
+         {0, 1, 0}},
         {"other up", [](O&, O&) {}, {1, 0.2f, 0}},
-        {"unit turned away", [](O&, O& u) { u.setEulerAngles({0, 200, 0}); }, {1, 0.2f, 0}},
+        {"unit turned away",
+         [](O&, O& u) {
+             u.setEulerAngles({0, 200, 0});
+         },
+         {1, 0.2f, 0}},
     };
     for (const Step& step : steps) {
         step.change(*parent.get(), *unit.get());
@@ -146,10 +162,22 @@ TEST_F(TransformTest, PlacingByWorldPositionFollowsEveryParentChange) {
     };
     const Step steps[] = {
         {"first placement", [](eng::SceneObject&, eng::SceneObject&) {}},
-        {"parent moved", [](eng::SceneObject&, eng::SceneObject& p) { p.setLocalPosition({2, 0, 1}); }},
-        {"parent turned", [](eng::SceneObject&, eng::SceneObject& p) { p.setEulerAngles({0, 90, 0}); }},
-        {"parent scaled", [](eng::SceneObject&, eng::SceneObject& p) { p.setLocalScale({2, 1, 0.5f}); }},
-        {"grandparent moved", [](eng::SceneObject& r, eng::SceneObject&) { r.setLocalPosition({-4, 1, 0}); }},
+        {"parent moved",
+         [](eng::SceneObject&, eng::SceneObject& p) {
+             p.setLocalPosition({2, 0, 1});
+         }},
+        {"parent turned",
+         [](eng::SceneObject&, eng::SceneObject& p) {
+             p.setEulerAngles({0, 90, 0});
+         }},
+        {"parent scaled",
+         [](eng::SceneObject&, eng::SceneObject& p) {
+             p.setLocalScale({2, 1, 0.5f});
+         }},
+        {"grandparent moved",
+         [](eng::SceneObject& r, eng::SceneObject&) {
+             r.setLocalPosition({-4, 1, 0});
+         }},
     };
     for (const Step& step : steps) {
         step.change(*root.get(), *parent.get());
@@ -176,11 +204,26 @@ TEST_F(TransformTest, PositionReadBeforeTheRefreshMatchesTheRefreshedMatrix) {
         void (*change)(O& root, O& parent, O& unit);
     };
     const Step steps[] = {
-        {"unit turned", [](O&, O&, O& u) { u.setEulerAngles({0, 71, 0}); }},
-        {"unit stepped", [](O&, O&, O& u) { u.translate({0.3f, 0, -0.2f}); }},
-        {"parent moved", [](O&, O& p, O&) { p.setLocalPosition({2, 0, 1}); }},
-        {"parent turned", [](O&, O& p, O&) { p.setEulerAngles({0, 90, 0}); }},
-        {"root scaled", [](O& r, O&, O&) { r.setLocalScale({3, 1, 1}); }},
+        {"unit turned",
+         [](O&, O&, O& u) {
+             u.setEulerAngles({0, 71, 0});
+         }},
+        {"unit stepped",
+         [](O&, O&, O& u) {
+             u.translate({0.3f, 0, -0.2f});
+         }},
+        {"parent moved",
+         [](O&, O& p, O&) {
+             p.setLocalPosition({2, 0, 1});
+         }},
+        {"parent turned",
+         [](O&, O& p, O&) {
+             p.setEulerAngles({0, 90, 0});
+         }},
+        {"root scaled",
+         [](O& r, O&, O&) {
+             r.setLocalScale({3, 1, 1});
+         }},
     };
     for (const Step& step : steps) {
         step.change(*root.get(), *parent.get(), *unit.get());
@@ -253,11 +296,26 @@ TEST_F(TransformTest, AChildsOwnChangeIsSeenAfterItsParentMovedAlone) {
         void (*apply)(O& child);
     };
     const Change changes[] = {
-        {"local position", [](O& c) { c.setLocalPosition({0.4f, -0.2f, 1.1f}); }},
-        {"local rotation", [](O& c) { c.setLocalEulerAngles({5, 40, 0}); }},
-        {"local scale", [](O& c) { c.setLocalScale({2, 0.5f, 1}); }},
-        {"world rotation", [](O& c) { c.setRotation(eng::eulerToQuat({0, 75, 0})); }},
-        {"world position", [](O& c) { c.setPosition({3, 1, -2}); }},
+        {"local position",
+         [](O& c) {
+             c.setLocalPosition({0.4f, -0.2f, 1.1f});
+         }},
+        {"local rotation",
+         [](O& c) {
+             c.setLocalEulerAngles({5, 40, 0});
+         }},
+        {"local scale",
+         [](O& c) {
+             c.setLocalScale({2, 0.5f, 1});
+         }},
+        {"world rotation",
+         [](O& c) {
+             c.setRotation(eng::eulerToQuat({0, 75, 0}));
+         }},
+        {"world position",
+         [](O& c) {
+             c.setPosition({3, 1, -2});
+         }},
     };
     auto build = [&](const char* name) {
         eng::ObjectRef parent = engine.createObject(name);
@@ -317,19 +375,6 @@ TEST_F(TransformTest, ParentingCannotMakeACycle) {
     a->setParent(b);
     EXPECT_FALSE(a->parent());
     EXPECT_EQ(b->parent(), a);
-}
-
-TEST_F(TransformTest, FindSeesActiveLiveObjectsOnly) {
-    eng::ObjectRef panel = engine.createObject("WinGamePanel");
-    engine.createObject("Coin_Txt", panel)->setTag("Label");
-    eng::ObjectRef hidden = engine.createObject("Hidden");
-    hidden->setActive(false);
-    EXPECT_EQ(engine.find("Coin_Txt")->parent(), panel);
-    EXPECT_FALSE(engine.find("Hidden"));
-    EXPECT_EQ(engine.findAllWithTag("Label").size(), 1u);
-    panel->setActive(false);
-    EXPECT_FALSE(engine.find("Coin_Txt"));
-    EXPECT_TRUE(panel->findChild("Coin_Txt")) << "children are found by path even when inactive";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine_fixture.h"
+#include "engine/support/engine_fixture.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ struct Journal {
 
 class Recorder : public eng::Cloneable<Recorder> {
 public:
-    Recorder(std::shared_ptr<Journal> journal, std::string label) : journal_(std::move(journal)), label_(std::move(label)) {}
+    Recorder(std::shared_ptr<Journal> journal, std::string label)
+        : journal_(std::move(journal)), label_(std::move(label)) {}
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
     void start() override { note("start"); }
@@ -49,9 +50,9 @@ TEST_F(LifecycleTest, StartComesBeforeFirstUpdateAndSpawnsDuringUpdateStartNextF
     };
     engine.runFrames(3);
     // The start phase runs before the update phase, so b starts in frame 2 ahead of a's update.
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"a.awake@0", "a.enable@0", "a.start@1", "a.update@1", "b.awake@1",
-                                                 "b.enable@1", "b.start@2", "a.update@2", "b.update@2", "a.update@3",
-                                                 "b.update@3"}));
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"a.awake@0", "a.enable@0", "a.start@1", "a.update@1", "b.awake@1", "b.enable@1",
+                                        "b.start@2", "a.update@2", "b.update@2", "a.update@3", "b.update@3"}));
 }
 
 TEST_F(LifecycleTest, DisableEnableAndDestroyPairUp) {
@@ -73,8 +74,8 @@ TEST_F(LifecycleTest, DisableEnableAndDestroyPairUp) {
     engine.runFrame();
     EXPECT_FALSE(child);
     EXPECT_FALSE(parent);
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"c.disable@1", "c.enable@2", "c.update@3", "c.disable@3",
-                                                 "c.destroy@3"}));
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"c.disable@1", "c.enable@2", "c.update@3", "c.disable@3", "c.destroy@3"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
@@ -89,8 +90,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
     o->setActive(false);
     o->setActive(true);
     engine.runFrame();
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"o.awake@1", "o.enable@1", "o.disable@1", "o.enable@1",
-                                                 "o.start@2", "o.update@2"}));
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"o.awake@1", "o.enable@1", "o.disable@1", "o.enable@1", "o.start@2",
+                                                 "o.update@2"}));
 }
 
 // Switching an object on and off reaches every component and every child, also
@@ -133,7 +134,8 @@ class Counter : public eng::Cloneable<Counter> {
 public:
     int* fired = nullptr;
     void fireAfter(double s, eng::TimeKind kind = eng::TimeKind::Game) {
-        runAfter(s, [this] { ++*fired; }, kind);
+        runAfter(
+            s, [this] { ++*fired; }, kind);
     }
 };
 

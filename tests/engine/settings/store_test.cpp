@@ -1,5 +1,3 @@
-#include "engine/settings/settings_store.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/settings_test_support.h"
+#include "engine/settings/settings_store.h"
+#include "engine/settings/settings_test_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine_fixture.h"
+#include "engine/support/engine_fixture.h"
 
 namespace {
 
