@@ -75,20 +75,19 @@ void DragPlayer::resolveDrop(PlayerController& h) {
 void DragPlayer::merge(PlayerController& h, PlayerController& o, eng::SceneObject& cell) {
     GameManager& gm = *GameContext::of(engine()).gameManager.get();
     auto* grid = cell.getComponent<ItemGridControl>();
-    const TYPE_PLAYER kind = h.typePlayer;
-    const int newLevel = h.indexLevel + 1;
+    // The merged hero's record; the fresh unit below is spawned from it, so the
+    // board record is the one place its level is written.
+    const EntityInfoPlayer merged{grid->indexColumn, grid->indexRow, h.typePlayer, h.indexLevel + 1};
+    const TYPE_PLAYER kind = merged.typePlayer;
+    const int newLevel = merged.indexLevel;
     eng::SceneObject& heroObject = h.object();
 
     heroObject.setPosition(onCell(cell, heroObject));
     grid->listPlayerGrid.clear();
     removeRecord(gm, o.indexColumn, o.indexRow);
     std::erase(gm.listAllPlayer, o.objectRef());
-    if (EntityInfoPlayer* rec = gm.GetInfoPlayerFromList(h.indexColumn, h.indexRow)) {
-        EntityInfoPlayer merged = *rec;
+    if (gm.GetInfoPlayerFromList(h.indexColumn, h.indexRow) != nullptr) {
         removeRecord(gm, h.indexColumn, h.indexRow);
-        merged.indexColumn = grid->indexColumn;
-        merged.indexRow = grid->indexRow;
-        merged.indexLevel = newLevel;
         gm.listInfoPlayer.push_back(merged);
     }
     h.indexColumn = grid->indexColumn;
@@ -96,8 +95,7 @@ void DragPlayer::merge(PlayerController& h, PlayerController& o, eng::SceneObjec
     engine().destroy(o.objectRef());
     playerDel.reset();
 
-    const eng::ObjectRef fresh = gm.spawnHeroAt(kind, newLevel, grid->indexColumn, grid->indexRow,
-                                                heroObject.position());
+    const eng::ObjectRef fresh = gm.spawnHeroAt(merged, heroObject.position());
     if (kind == TYPE_PLAYER::ATK_NEAR) playSoundIndexed(engine(), &SoundManager::PlayAudioNearByIndex, newLevel);
     if (kind == TYPE_PLAYER::ATK_FAR) playSoundIndexed(engine(), &SoundManager::PlayAudioFarByIndex, newLevel);
 

@@ -56,7 +56,7 @@ void GameManager::CreateGrid() {
     for (int c = 0; c < numberColumn; ++c) {
         for (int r = 0; r < numberRow; ++r) {
             if (const EntityInfoPlayer* rec = GetInfoPlayerFromList(c, r)) {
-                spawnHeroOnCell(rec->typePlayer, rec->indexLevel, c, r);
+                spawnHeroOnCell(*rec);
             }
         }
     }

@@ -97,9 +97,10 @@ void GameManager::CreateSuccessPlayerFromTypeAndLevel(std::optional<EntityPosPla
     if (!entity) entity = GetPosPlayerCreate();
     if (!entity) return;
     if (!heroTemplate(typePlayer, indexLevel)) return;  // logged; nothing half-made
-    listInfoPlayer.push_back({entity->indexColumn, entity->indexRow, typePlayer, indexLevel});
+    const EntityInfoPlayer record{entity->indexColumn, entity->indexRow, typePlayer, indexLevel};
+    listInfoPlayer.push_back(record);
     SaveInfoPlayer();
-    spawnHeroOnCell(typePlayer, indexLevel, entity->indexColumn, entity->indexRow);
+    spawnHeroOnCell(record);
 }
 
 void GameManager::UpdateStatusBuyPlayer() {

@@ -93,14 +93,15 @@ eng::ObjectRef GameManager::heroTemplate(TYPE_PLAYER kind, int level) const {
     return list[static_cast<size_t>(level)];
 }
 
-eng::ObjectRef GameManager::spawnHeroOnCell(TYPE_PLAYER kind, int level, int column, int row) {
-    eng::SceneObject* cell = cellAt(column, row).get();
+eng::ObjectRef GameManager::spawnHeroOnCell(const EntityInfoPlayer& record) {
+    eng::SceneObject* cell = cellAt(record.indexColumn, record.indexRow).get();
     if (cell == nullptr) return {};
     const glm::vec3 c = cell->position();
-    return spawnHeroAt(kind, level, column, row, {c.x, 0.77f, c.z});
+    return spawnHeroAt(record, {c.x, 0.77f, c.z});
 }
 
-eng::ObjectRef GameManager::spawnHeroAt(TYPE_PLAYER kind, int level, int column, int row, glm::vec3 position) {
+eng::ObjectRef GameManager::spawnHeroAt(const EntityInfoPlayer& record, glm::vec3 position) {
+    const auto [column, row, kind, level] = record;
     const eng::ObjectRef templ = heroTemplate(kind, level);
     if (!templ) return {};
     eng::ObjectRef hero = engine().spawn(templ, position, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));

@@ -183,11 +183,13 @@ public:
     // The hero template of a kind and level, or empty (with one log line) when the
     // level is past the template list.
     eng::ObjectRef heroTemplate(TYPE_PLAYER kind, int level) const;
-    // Spawns a hero of that kind and level for a cell, at a world position (on the
-    // cell at hero height by default), turned to face the camera, set up, parented
-    // and listed in listAllPlayer. Empty when the template is missing.
-    eng::ObjectRef spawnHeroAt(TYPE_PLAYER kind, int level, int column, int row, glm::vec3 position);
-    eng::ObjectRef spawnHeroOnCell(TYPE_PLAYER kind, int level, int column, int row);
+    // Spawns the unit of a board record (kind, level and cell come from the record
+    // alone) at a world position, or on its cell at hero height, turned to face the
+    // camera, set up, parented and listed in listAllPlayer. Empty when the template
+    // is missing. A board hero's level is written only in its record: a merge
+    // records the new level and spawns a fresh unit from it.
+    eng::ObjectRef spawnHeroAt(const EntityInfoPlayer& record, glm::vec3 position);
+    eng::ObjectRef spawnHeroOnCell(const EntityInfoPlayer& record);
     // Appends a new level to the kind's unlocked list and saves that list.
     void recordUnlockedLevel(TYPE_PLAYER kind, int level);
     // Opens the unlock panel for a kind and level unless it is already open.
