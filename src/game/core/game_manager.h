@@ -26,8 +26,8 @@ struct GameContext;
 // The central component of a game scene: the board, the wallet, the hero
 // templates and the shared panels. One per scene load, published in
 // GameContext::gameManager when it starts. Its operations live in the folder of
-// the subsystem they serve (board/, levels/, battle/, ...); this header is the
-// one place that lists them.
+// the subsystem they serve (board/, levels/, battle/, ...); the list at the end
+// of the class names the file of each.
 class GameManager : public eng::Cloneable<GameManager> {
 public:
     // --- fixed at construction -------------------------------------------------
@@ -87,7 +87,7 @@ public:
     std::vector<eng::ObjectRef> listItemGrid5;                   // fifth slot: frame, extra marker, icon image
     std::vector<eng::ObjectRef> listItemGrid10;                  // tenth slot: [2] its icon image
 
-    // --- level and battle (filled in by the level and fight work) --------------
+    // --- level and battle (scene-set) ---------------------------------------------
     std::vector<eng::ObjectRef> listPosShowEnemy;
     std::vector<eng::ObjectRef> listBoss;
     eng::ObjectRef ObjectBoxCoinFarm;
@@ -111,6 +111,7 @@ public:
     eng::ObjectRef EffectXuatHienRobot;
     eng::ObjectRef TutorialSkillRobot_Panel;
     eng::ObjectRef HandSkillRobot;
+    eng::ObjectRef effXuatHienRobot;  // the robot's landing effect now shown
 
     // --- panels ----------------------------------------------------------------
     eng::ObjectRef MainPanel;
@@ -145,41 +146,43 @@ public:
     eng::ObjectRef Tutorial_BonusLv;
 
     // ============================================================================
-    // Start-up (core/game_manager_startup.cpp)
-    void start() override;
-    static std::string FormatNumber(int64_t money);
+    // Operations, grouped by the folder that implements them; each group names
+    // its files. Private helpers are listed with their group.
 
-    // Wallet (core/wallet.cpp): add (or, negative, take) whole coins, show them in
-    // Coin_Txt and save "mCoin". Saturates at the 64-bit limits.
+    // --- game/core -----------------------------------------------------------------
+    // game_manager_startup.cpp: context and store access, first-run defaults, the
+    // start-up's tutorial hints and header texts.
+    GameContext& ctx() const;
+    eng::SettingsStore& prefs() const;
+    // Reads "isOnSound" (default 1): every sound request checks it first.
+    bool soundOn() const;
+    static std::string FormatNumber(int64_t money);
+    // wallet.cpp: add (or, negative, take) whole coins, show them in Coin_Txt and
+    // save "mCoin". Saturates at the 64-bit limits.
     void ChangeCoin(int64_t delta, bool showInHeader = true);
     void ShowCoin();
+    // hero_kinds.cpp: a kind's levels reached and its hero templates by level.
+    std::vector<int>& unlockedLevels(TYPE_PLAYER kind);
+    const std::vector<int>& unlockedLevels(TYPE_PLAYER kind) const;
+    const std::vector<eng::ObjectRef>& heroTemplates(TYPE_PLAYER kind) const;
 
-    // Grid (board/grid.cpp)
+    // --- game/board ----------------------------------------------------------------
+    // grid.cpp: the cells, then the saved heroes on them.
     void CreateGrid();
     eng::ObjectRef cellAt(int column, int row) const;
-
-    // Roster and recruiting (board/roster.cpp, board/recruiting.cpp)
+    // roster.cpp: the board records, the levels reached, hero templates and spawning.
     EntityInfoPlayer* GetInfoPlayerFromList(int column, int row);
     bool CheckPosExistInListInfoPlayer(const EntityPosPlayer& entity) const;
     std::optional<EntityPosPlayer> GetPosPlayerCreate() const;
     void SaveInfoPlayer();
+    bool isLevelUnlocked(TYPE_PLAYER kind, int level) const;
     bool CheckExistUnlockedPlayerNear(int index) const;
     bool CheckExistUnlockedPlayerFar(int index) const;
     bool CheckExistUnlockedPlayerPhep(int index) const;
-    void PressCreatePlayerNear();
-    void PressCreatePlayerFar();
-    void PressCreatePhep();
-    void CreateSuccessPlayerNear(std::optional<EntityPosPlayer> entity);
-    void CreateSuccessPlayerFar(std::optional<EntityPosPlayer> entity);
-    void CreateSuccessPlayerPhep(std::optional<EntityPosPlayer> entity);
-    void CreateSuccessPlayerFromTypeAndLevel(std::optional<EntityPosPlayer> entity, TYPE_PLAYER typePlayer,
-                                             int indexLevel);
-    void UpdateStatusBuyPlayer();
-    // A kind's levels reached and its hero templates by level (core/hero_kinds.cpp).
-    std::vector<int>& unlockedLevels(TYPE_PLAYER kind);
-    const std::vector<int>& unlockedLevels(TYPE_PLAYER kind) const;
-    const std::vector<eng::ObjectRef>& heroTemplates(TYPE_PLAYER kind) const;
-    bool isLevelUnlocked(TYPE_PLAYER kind, int level) const;
+    // Appends a new level to the kind's unlocked list and saves that list.
+    void recordUnlockedLevel(TYPE_PLAYER kind, int level);
+    // Opens the unlock panel for a kind and level unless it is already open.
+    void openUnlockPanel(TYPE_PLAYER kind, int level);
     // The hero template of a kind and level, or empty (with one log line) when the
     // level is past the template list.
     eng::ObjectRef heroTemplate(TYPE_PLAYER kind, int level) const;
@@ -190,74 +193,86 @@ public:
     // records the new level and spawns a fresh unit from it.
     eng::ObjectRef spawnHeroAt(const EntityInfoPlayer& record, glm::vec3 position);
     eng::ObjectRef spawnHeroOnCell(const EntityInfoPlayer& record);
-    // Appends a new level to the kind's unlocked list and saves that list.
-    void recordUnlockedLevel(TYPE_PLAYER kind, int level);
-    // Opens the unlock panel for a kind and level unless it is already open.
-    void openUnlockPanel(TYPE_PLAYER kind, int level);
-
-    // Video hero offer (board/player_offer.cpp)
+    // recruiting.cpp: the three buy buttons, by coins or by video, and their state.
+    void PressCreatePlayerNear();
+    void PressCreatePlayerFar();
+    void PressCreatePhep();
+    void CreateSuccessPlayerNear(std::optional<EntityPosPlayer> entity);
+    void CreateSuccessPlayerFar(std::optional<EntityPosPlayer> entity);
+    void CreateSuccessPlayerPhep(std::optional<EntityPosPlayer> entity);
+    void CreateSuccessPlayerFromTypeAndLevel(std::optional<EntityPosPlayer> entity, TYPE_PLAYER typePlayer,
+                                             int indexLevel);
+    void UpdateStatusBuyPlayer();
+    // player_offer.cpp: the video hero offer beside the board.
     void CheckIndexLevelPlayerOffer();
 
-    // Level catalogue (levels/level_catalogue.cpp, levels/level_strip.cpp,
-    // levels/coin_box_level.cpp)
+    // --- game/levels ---------------------------------------------------------------
+    // level_catalogue.cpp: the level's line-up and the boss rule.
     void LoadMapLevel();
     void LoadEnemyGame();
-    void CreateBossByIndex(int indexBoss, int indexLevel);
-    void ReloadInfoBoss(int indexLevel);
-    void LoadItemLevelImg(int currentLv);
-    void LoadIconMapLevel(int currentLv);
-    void CreateBoxCoin_Farm(int levelIndex);
     // Boss level: the bonus scene, level index 4 or 14, or a level number that is a
     // multiple of ten.
     bool isBossLevel(int levelIndex) const;
-    // Spawns an enemy unit at a marker's x and z; empty (one log line) when the
-    // template or the marker is missing.
+    // boss_level.cpp
+    void CreateBossByIndex(int indexBoss, int indexLevel);
+    void ReloadInfoBoss(int indexLevel);
+    // enemy_spawn.cpp: an enemy unit at a marker's x and z; empty (one log line) when
+    // the template or the marker is missing.
     eng::ObjectRef spawnEnemy(eng::ObjectRef templ, TYPE_PLAYER kind, int level, int marker, const std::string& name);
-
-    // Fight flow (battle/fight_flow.cpp): the Fight button, the battle-end and
-    // freeze check every frame, and the result panel 3.5 s after the result.
-    void PressFight();
-    void update() override;
-    void waitShowWinGame();
-    void startFight();
-
-    // Battle skills (battle/skills/): the three buttons' state, the presses paid by a
-    // free token, the no-ads switch or a video, and their rewards.
-    void UpdateStatusSkill();
-    void PressRobotSkill();
-    void PressMayBaySkill();
-    void PressDongBangSkill();
-    void RewardSkillRobot_VideoAds();
-    void RewardSkillMayBay_VideoAds();
-    void RewardSkillDongBang_VideoAds();
-    eng::ObjectRef effXuatHienRobot;  // the robot's landing effect now shown
-
-    // Duel mode (levels/duel_*.cpp)
+    // coin_box_level.cpp
+    void CreateBoxCoin_Farm(int levelIndex);
+    // level_strip.cpp: the ten-slot strip in the header.
+    void LoadItemLevelImg(int currentLv);
+    // environment_advance.cpp: the strip's environment icon.
+    void LoadIconMapLevel(int currentLv);
+    // bonus_level.cpp: the bonus scene's preset line-up replacing the saved board,
+    // and the boss drawn from listBoss.
+    void LoadBonusLineUp();
+    void CreateBonusBoss();
+    // duel_mode.cpp: the duel button, its unlock by video and the duel's line-up.
     void PressPVP();
     void PressUnlockPVP_VideoAds();
     void RewardUnlockPVP_VideoAds();
     void LoadMapPVPGame();
 
-    // Bonus scene (levels/bonus_level.cpp): the preset line-up replacing the saved
-    // board, and the boss drawn from listBoss.
-    void LoadBonusLineUp();
-    void CreateBonusBoss();
+    // --- game/battle ---------------------------------------------------------------
+    // fight_flow.cpp: the Fight button, the battle-end and freeze check every frame,
+    // and the result panel 3.5 s after the result.
+    void PressFight();
+    void update() override;
+    void waitShowWinGame();
+    void startFight();
+    // skills/skill_buttons.cpp: the three skill buttons' state and presses, paid by
+    // a free token, the no-ads switch or a video.
+    void UpdateStatusSkill();
+    void PressRobotSkill();
+    void PressMayBaySkill();
+    void PressDongBangSkill();
+    // skills/skill_rewards.cpp
+    void RewardSkillRobot_VideoAds();
+    void RewardSkillMayBay_VideoAds();
+    void RewardSkillDongBang_VideoAds();
 
-    GameContext& ctx() const;
-    eng::SettingsStore& prefs() const;
-    // Reads "isOnSound" (default 1): every sound request checks it first.
-    bool soundOn() const;
+    // --- game/scenes ---------------------------------------------------------------
+    // game_manager_start.cpp: the scene's start-up, which runs every feature's part
+    // in turn (first-run defaults, banner, wallet, board, then the level, duel or
+    // bonus set-up).
+    void start() override;
 
 private:
+    // game/core/game_manager_startup.cpp
     void applyFirstRunDefaults();
     void showTutorialHints();
     void showModeTexts();
+    // game/board/saved_board_load.cpp
     void readUnlockedLists();
     void readSavedBoard();
-    void showDuelEntryState();
-    void showEnvironment();
+    // game/board/recruiting.cpp
     void createPlayerOfKind(TYPE_PLAYER kind, std::optional<EntityPosPlayer> entity);
     void pressCreate(TYPE_PLAYER kind);
+    // game/levels/duel_entry_state.cpp, game/levels/environment_show.cpp
+    void showDuelEntryState();
+    void showEnvironment();
 };
 
 }  // namespace game

@@ -70,7 +70,7 @@ void buildHeader(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
     gm.Level_Txt = ui::textRef(ui::text(engine, "Level_Txt", main, Place::at(kTop, {0, -40}, {260, 48}), "LEVEL 1", 38));
     gm.NameLevel_Txt =
         ui::textRef(ui::text(engine, "NameLevel_Txt", main, Place::at(kTop, {0, -80}, {300, 32}), "", 24, kGold));
-    // The level strip is filled in by the level work.
+    // The level strip's slots are built with the level objects (build_levels.cpp).
     gm.ObjectProccessLevel = ui::element(engine, "ObjectProccessLevel", main, Place::at(kTop, {0, -118}, {400, 36}));
 }
 

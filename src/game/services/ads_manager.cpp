@@ -51,7 +51,7 @@ void AdsManager::onEnable() {
 void AdsManager::start() {
     if (duplicate_) return;
     Init();
-    // The ad-quality and attribution services start here once they exist (revenue reporting work).
+    // The ad-quality and attribution services, when there are any, start here too.
 }
 
 void AdsManager::update() {

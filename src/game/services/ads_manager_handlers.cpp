@@ -57,8 +57,7 @@ void AdsManager::onSdkInitializationCompleted() {
     LoadRewardedAd();
 }
 
-// Revenue reporting of each impression belongs to the analytics work; the record
-// is only noted here.
+// The impression record is only logged: nothing reports ad revenue yet.
 void AdsManager::onImpressionDataReady(const platform::AdImpressionData& data) {
     logLine("ImpressionDataReadyEvent adUnit: " + data.adUnit);
 }
