@@ -18,7 +18,7 @@ struct ParsedBoard {
 };
 // Keeps every well-formed record on the board in text order and drops the rest:
 // missing or non-numeric fields, a column, row or level out of range, and a second
-// record for a cell already taken. Any kind word other than "far" or "phep" is melee.
+// record for a cell already taken. A word that names no kind reads as melee.
 ParsedBoard parseBoard(std::string_view text);
 
 struct ParsedLevels {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
+#include "game/core/hero_kinds.h"
 
 namespace game {
 
@@ -87,13 +88,13 @@ bool Tuning::load(const std::filesystem::path& assetsDir, eng::Log& log) {
         log.error(path.string() + " is not a hero table file; using built-in hero tables");
         return false;
     }
-    const char* words[] = {"near", "far", "phep"};
     std::array<HeroKindTuning, 3> read;
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < kHeroKinds.size(); ++i) {
+        const char* word = kHeroKinds[i].word;
         std::string error;
         const auto& heroes = doc["heroes"];
-        if (!heroes.contains(words[i]) || !readKind(heroes[words[i]], read[i], error)) {
-            log.error(path.string() + ": heroes." + words[i] + ": " + (error.empty() ? "missing" : error) +
+        if (!heroes.contains(word) || !readKind(heroes[word], read[i], error)) {
+            log.error(path.string() + ": heroes." + word + ": " + (error.empty() ? "missing" : error) +
                       "; using built-in hero tables");
             return false;
         }
