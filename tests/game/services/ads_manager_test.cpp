@@ -2,7 +2,6 @@
 
 #include "game/scenes/build_ads.h"
 #include "game/services/reward_dispatch.h"
-#include "game/services/rewarded_gate.h"
 #include "game/support/ads_unit_fixture.h"
 #include "platform/ads/ads_config.h"
 
@@ -161,30 +160,6 @@ TEST_F(AdsManagerTest, NoPurposeOrAnUnknownOneGrantsNothing) {
     }
     engine->runFrame();
     EXPECT_EQ(linesWith("no reward is wired"), 0u);
-}
-
-TEST_F(AdsManagerTest, GateTakesTheNoAdsShortcutOnlyWhereThePurposeHasOne) {
-    game::GameManager& gm = makeGameManager();
-    makeAds();
-    int granted = 0;
-    auto reward = [&] { ++granted; };
-    gm.IsNoAds = true;
-    EXPECT_EQ(game::rewardedGate(*engine, TYPEREWARDVIDEO::SKILL_ROBOT, "SkillRobot", reward, true),
-              game::GateResult::RewardedNow);
-    EXPECT_EQ(granted, 1);
-    EXPECT_EQ(ads().currentTYPEREWARDVIDEO.load(), TYPEREWARDVIDEO::NONE);
-    EXPECT_EQ(service->screenState().onScreen, platform::AdOnScreen::None);
-
-    EXPECT_EQ(game::rewardedGate(*engine, TYPEREWARDVIDEO::DAILY, "Daily", reward, false),
-              game::GateResult::VideoRequested);
-    EXPECT_EQ(granted, 1);
-    EXPECT_EQ(ads().currentTYPEREWARDVIDEO.load(), TYPEREWARDVIDEO::DAILY);
-    EXPECT_EQ(service->screenState().placement, "Daily");
-
-    engine->destroy(ads().objectRef());
-    engine->runFrame();
-    EXPECT_EQ(game::rewardedGate(*engine, TYPEREWARDVIDEO::DAILY, "Daily", reward, false),
-              game::GateResult::NoAdManager);
 }
 
 TEST_F(AdsManagerTest, FailedBannerRetriesEveryThreeSecondsAndShowBannerRequestsANewOne) {

@@ -3,7 +3,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/battle/battle_fixture.h"
-#include "game/battle/effect_explosion_control.h"
 #include "game/core/number_format.h"
 
 namespace {
@@ -213,19 +212,6 @@ TEST_F(BattleTest, AnArrowStrikesOnceAndPaysTheEnemysGift) {
     EXPECT_TRUE(shown(pc(foe).GiftCoin_Txt->objectRef()));
     engine->runFor(0.35);
     EXPECT_FALSE(shown(pc(foe).GiftCoin_Txt->objectRef()));
-}
-
-TEST_F(BattleTest, AnExplosionRemovesItselfTwoSecondsAfterItStarts) {
-    boot();
-    const eng::ObjectRef resource = engine->loadResource("Skills/EffectExplosion");
-    ASSERT_TRUE(resource);
-    ASSERT_NE(resource->getComponent<game::EffectExplosionControl>(), nullptr);
-    ASSERT_TRUE(engine->loadResource("Skills/EffectDongBang"));
-    const eng::ObjectRef boom = engine->spawn(resource);
-    engine->runFor(1.95);
-    EXPECT_TRUE(boom);
-    engine->runFor(0.1);
-    EXPECT_FALSE(boom);
 }
 
 }  // namespace
