@@ -209,28 +209,4 @@ TEST_F(BattleTest, TheFreezeHoldsTheEnemiesForFiveSeconds) {
     EXPECT_NE(foe->position(), before);
 }
 
-struct RecordCase {
-    int videos, losses, level;
-};
-
-class BossAtFight : public BattleTest, public testing::WithParamInterface<RecordCase> {};
-
-TEST_P(BossAtFight, TheLevelTenBossIsReLevelledForThePlayersRecord) {
-    const RecordCase& c = GetParam();
-    returning(9);
-    prefs().setInt("CountVideoAdsPlayer", c.videos);
-    prefs().setInt("CountLoseGame", c.losses);
-    boot();
-    ASSERT_TRUE(gm().boss);
-    EXPECT_EQ(pc(gm().boss).indexLevel, 3);
-    press("PressFight");
-    const game::PlayerController& b = pc(gm().boss);
-    EXPECT_EQ(b.indexLevel, c.level);
-    EXPECT_EQ(b.MaxHP, b.listHP_PlayerNearByLevel.at(static_cast<size_t>(c.level)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Records, BossAtFight,
-                         testing::Values(RecordCase{0, 0, 4}, RecordCase{5, 1, 4}, RecordCase{6, 0, 2},
-                                         RecordCase{0, 2, 2}));
-
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(BossTest, FightReLevelsTheBossOfLevelsTenFifteenAndTwenty) {
         press("PressFight");
         EXPECT_EQ(unit(boss).indexLevel, c.atFight);
         EXPECT_FLOAT_EQ(unit(boss).MaxHP, bossHp(c.boss, c.atFight));
+        EXPECT_FLOAT_EQ(unit(boss).MaxHP, unit(boss).listHP_PlayerNearByLevel.at(static_cast<size_t>(c.atFight)));
         EXPECT_EQ(std::count(gm().listAllEnemy.begin(), gm().listAllEnemy.end(), boss), 1);
     }
 }
