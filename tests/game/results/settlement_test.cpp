@@ -112,7 +112,7 @@ TEST_F(ResultsSceneTest, CorruptSavedWalletCountsFromTheFirstRunAmountWithOneErr
 // Duel wins climb a rank at every fifth win, never above rank 6; the level stays.
 struct DuelCase {
     int scoreBefore;
-    int rankBefore;
+    std::optional<int> rankBefore;  // unsaved: a first duel, rank 130
     int scoreAfter;
     int rankAfter;
 };
@@ -122,7 +122,7 @@ class ResultsDuelTable : public ResultsSceneTest, public ::testing::WithParamInt
 TEST_P(ResultsDuelTable, WinCountsScoreAndRank) {
     const DuelCase& c = GetParam();
     prefs().setInt("ScorePVP_Player", c.scoreBefore);
-    prefs().setInt("RankPVP_Player", c.rankBefore);
+    if (c.rankBefore) prefs().setInt("RankPVP_Player", *c.rankBefore);
     prefs().setFloat("MaxCoinWinTemp", 5000.0f);
     bootAt(7, 1000);
     context.constance.IS_MODE_PVP = true;
@@ -141,16 +141,8 @@ TEST_P(ResultsDuelTable, WinCountsScoreAndRank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DuelRanks, ResultsDuelTable,
-                         ::testing::Values(DuelCase{4, 130, 5, 129}, DuelCase{5, 129, 6, 129}, DuelCase{9, 7, 10, 6},
-                                           DuelCase{14, 6, 15, 6}));
-
-TEST_F(ResultsSceneTest, FirstDuelRankDefaultsTo130) {
-    prefs().setInt("ScorePVP_Player", 4);
-    bootAt(7, 1000);
-    context.constance.IS_MODE_PVP = true;
-    openResult(true, 40);
-    EXPECT_EQ(prefs().getInt("RankPVP_Player", -1), 129);
-}
+                         ::testing::Values(DuelCase{4, 130, 5, 129}, DuelCase{4, std::nullopt, 5, 129},
+                                           DuelCase{5, 129, 6, 129}, DuelCase{9, 7, 10, 6}, DuelCase{14, 6, 15, 6}));
 
 TEST_F(ResultsSceneTest, LostDuelKeepsScoreRankLevelAndCounters) {
     prefs().setInt("ScorePVP_Player", 4);
