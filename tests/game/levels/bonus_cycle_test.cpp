@@ -74,20 +74,4 @@ INSTANTIATE_TEST_SUITE_P(Best, BonusLoss,
                                            LossCase{"BestAbove", 500.0f, 300 + 260 + 5400, 6000}),
                          [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
 
-// Skipping the offer settles the won level as usual and plays no bonus scene:
-// continuing goes to the next level of "SceneGame".
-TEST_F(BonusCycle, SkippingTheOfferContinuesToTheNextNormalLevel) {
-    bootAt(3, kWallet);
-    openPanel(gm().BonusLevelPanel, true, kEarnedBefore);
-    press("PressSkip");
-    ASSERT_TRUE(shown("WinGamePanel"));
-    EXPECT_EQ(wallet(), kWallet + 9 * kEarnedBefore);
-    EXPECT_EQ(prefs().getInt("level", 0), 4);
-    press("PressReplay");
-    engine->runFrames(2);
-    EXPECT_EQ(engine->activeScene(), game::kSceneGame);
-    EXPECT_EQ(text("Level_Txt"), "LEVEL 5");
-    EXPECT_EQ(prefs().getInt("lvBonus", 0), 0);
-}
-
 }  // namespace

@@ -67,7 +67,9 @@ TEST_F(ResultsBonusOffer, NoAdsSwitchPlaysWithoutVideo) {
     EXPECT_TRUE(bonusSceneAskedFor());
 }
 
-TEST_F(ResultsBonusOffer, SkipOpensTheWinPanelWhichSettlesNormally) {
+// Skipping settles the won level as usual and plays no bonus scene: continuing goes
+// to the next level of "SceneGame".
+TEST_F(ResultsBonusOffer, SkipSettlesTheWonLevelAndContinuesToTheNextNormalLevel) {
     openOffer(0);
     press("PressSkip");
     EXPECT_FALSE(gm().BonusLevelPanel->activeSelf());
@@ -75,6 +77,13 @@ TEST_F(ResultsBonusOffer, SkipOpensTheWinPanelWhichSettlesNormally) {
     EXPECT_EQ(wallet(), 1000 + 360);  // 40 from hits, ten times in all
     EXPECT_EQ(text("CoinEarned_Txt"), "+400");
     EXPECT_EQ(prefs().getInt("level", -1), 4);
+    EXPECT_EQ(prefs().getInt("lvBonus", 0), 0);
+    EXPECT_FALSE(bonusSceneAskedFor());
+
+    press("PressReplay");
+    engine->runFrames(2);
+    EXPECT_EQ(engine->activeScene(), game::kSceneGame);
+    EXPECT_EQ(text("Level_Txt"), "LEVEL 5");
     EXPECT_EQ(prefs().getInt("lvBonus", 0), 0);
     EXPECT_FALSE(bonusSceneAskedFor());
 }
