@@ -56,19 +56,6 @@ TEST_F(ResultsSceneTest, ContinueWithoutAdManagerStillReloads) {
     EXPECT_EQ(engine->sceneLoadCount(), loads + 1);
 }
 
-TEST_F(ResultsSceneTest, MultiplierWithoutAdManagerDoesNothing) {
-    bootAt(5, 1000);
-    openResult(true, 40);
-    engine->destroy(context.adsManager->objectRef());
-    engine->runFrame();
-    const int64_t paid = wallet();
-    press("PressClampMulCoin_VideoAds");
-    engine->runFor(2.0);
-    EXPECT_EQ(wallet(), paid);
-    EXPECT_EQ(prefs().getInt("CountVideoAdsPlayer", -1), 0);
-    EXPECT_FALSE(needle().isStop);
-}
-
 // The wheel starts its spin sound as it appears; both buttons stop it.
 TEST_F(ResultsSceneTest, ButtonsStopTheSpinSound) {
     bootAt(5, 1000);

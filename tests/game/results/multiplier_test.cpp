@@ -6,6 +6,7 @@
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_trigger_2d.h"
 #include "game/scenes/ui_builder.h"
+#include "game/services/ads_manager.h"
 #include "game/support/results_scene_fixture.h"
 
 namespace {
@@ -153,6 +154,19 @@ TEST_F(ResultsMultiplier, OnlyPieceHolderLabelsWithANumberCount) {
     pointNeedleAt(0.0f);
     pointNeedleAt(22.5f);
     EXPECT_EQ(needle().valueNhanCoin, 7);
+}
+
+TEST_F(ResultsSceneTest, MultiplierWithoutAdManagerDoesNothing) {
+    bootAt(5, 1000);
+    openResult(true, 40);
+    engine->destroy(context.adsManager->objectRef());
+    engine->runFrame();
+    const int64_t paid = wallet();
+    press("PressClampMulCoin_VideoAds");
+    engine->runFor(2.0);
+    EXPECT_EQ(wallet(), paid);
+    EXPECT_EQ(prefs().getInt("CountVideoAdsPlayer", -1), 0);
+    EXPECT_FALSE(needle().isStop);
 }
 
 TEST(ResultsMultiplierLabel, ParsesXAndAWholeNumber) {
