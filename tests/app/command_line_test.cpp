@@ -19,6 +19,7 @@ struct GoodCase {
     uint64_t seed;
     std::optional<int> frames;
     std::string script;
+    bool offline = false;
 };
 
 TEST(CommandLineTest, GoodArgumentsFillTheOptions) {
@@ -35,6 +36,7 @@ TEST(CommandLineTest, GoodArgumentsFillTheOptions) {
         {{"--seed", "18446744073709551615", "--headless", "--frames", "0"}, RunMode::Headless, "", UINT64_MAX, 0, ""},
         {{"--script", "tour.mfs", "--seed", "3"}, RunMode::Script, "", 3, std::nullopt, "tour.mfs"},
         {{"--headless", "--script", "a b.mfs"}, RunMode::Script, "", 1, std::nullopt, "a b.mfs"},
+        {{"--script", "a.mfs", "--offline"}, RunMode::Script, "", 1, std::nullopt, "a.mfs", true},
         {{"prefs", "list"}, RunMode::Prefs, "", 1, std::nullopt, ""},
         {{"--data-dir", "d", "prefs", "list"}, RunMode::Prefs, "d", 1, std::nullopt, ""},
         {{"prefs", "list", "--data-dir", "d"}, RunMode::Prefs, "d", 1, std::nullopt, ""},
@@ -48,6 +50,7 @@ TEST(CommandLineTest, GoodArgumentsFillTheOptions) {
         EXPECT_EQ(parsed.options->seed, c.seed);
         EXPECT_EQ(parsed.options->frames, c.frames);
         EXPECT_EQ(parsed.options->script, c.script);
+        EXPECT_EQ(parsed.options->offline, c.offline);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/app_test_support.h"
 
@@ -34,6 +36,41 @@ TEST(CommandLineRunTest, ScriptProblemsExitWith1AndNameTheLine) {
         app_test::runBinary({"--data-dir", data.path().string(), "--script", (data / "none.mfs").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("script error: cannot read"), std::string::npos) << missing.err;
+}
+
+// The real program: the same unlock goes to matchmaking in a script run (which
+// always sees a network) and to the no-connection popup with --offline.
+TEST(CommandLineRunTest, OfflineRunsShowTheNoConnectionPopup) {
+    app_test::TempDir dir;
+    const auto script = dir / "unlock.mfs";
+    std::ofstream(script) << "prefs-set FirstGame int 1\n"
+                             "prefs-set Tutorial int 1\n"
+                             "prefs-set level int 10\n"
+                             "load SceneGame\n"
+                             "wait 1\n"
+                             "ads complete\n"
+                             "press PressUnlockPVP_VideoAds\n"
+                             "wait 4\n"
+                             "print-active FindUserPVPPanel\n"
+                             "print-active CheckInternet_Panel\n"
+                             "print-pref IsUnlockPVPRV\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> flags;
+        const char* expected;
+    } cases[] = {
+        {"online", {}, "FindUserPVPPanel: true\nCheckInternet_Panel: false\nIsUnlockPVPRV=1\n"},
+        {"offline", {"--offline"}, "FindUserPVPPanel: false\nCheckInternet_Panel: true\nIsUnlockPVPRV=1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_test::TempDir data;
+        std::vector<std::string> args{"--data-dir", data.path().string(), "--script", script.string()};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        const app_test::RunResult run = app_test::runBinary(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.expected);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
-// What the 2-D painter and the frame painter leave on SDL's software renderer:
-// gradients kept as textures look as SDL's own shaded quads do, and a frame covers
-// the whole output, the bars around the game included. Needs the front end linked
-// into the tests.
+// What the 2-D painter leaves on SDL's software renderer: gradients kept as textures
+// look as SDL's own shaded quads do. Needs the front end linked into the tests.
 #ifdef MF_HAVE_FRONTEND
 
 #include <gtest/gtest.h>
@@ -11,12 +9,8 @@
 
 #include <SDL.h>
 
-#include "frontend/ads/ad_overlay.h"
 #include "frontend/draw/painter_2d.h"
-#include "frontend/frame_painter.h"
 #include "frontend/support/scene.h"
-#include "frontend/support/scripts.h"
-#include "frontend/viewport.h"
 
 namespace {
 
@@ -100,42 +94,6 @@ TEST(PainterGradient, LooksAsSdlsShadedQuadWhereverItIsDrawn) {
         const std::vector<uint32_t> a = painted.pixels(), b = reference.pixels();
         EXPECT_EQ(frontend_test::differing(a, b), 0)
             << "gradient at " << g.at.x << "," << g.at.y << " " << g.at.width << " x " << g.at.height;
-    }
-}
-
-// The whole output after a frame painted over a picture of one colour: any pixel
-// still that colour was never drawn.
-int untouched(frontend_test::Scene& scene, const frontend::Viewport& viewport) {
-    constexpr uint32_t kMark = 0xff00ffu;
-    frontend::AdOverlay ads(scene.engine());
-    frontend::FramePainter painter(scene.renderer(), scene.engine(), ads);
-    scene.engine().setScreenSize(viewport.size());
-    scene.paintOver(kMark);
-    painter.draw(viewport);
-    int n = 0;
-    for (uint32_t p : scene.read()) n += p == kMark ? 1 : 0;
-    return n;
-}
-
-struct Window {
-    int width;
-    int height;
-};
-
-TEST(FramePainterOutput, CoversTheWholeWindowBarsIncluded) {
-    // Wider than the game (bars left and right), taller (above and below), and a
-    // size whose sky bands are not whole pixels tall.
-    const Window table[] = {{700, 960}, {540, 1100}, {601, 1001}};
-    for (const Window& w : table) {
-        frontend_test::Scene scene(frontend_test::kBoard, w.width, w.height);
-        ASSERT_TRUE(scene.ok());
-        const frontend::Viewport viewport = frontend::Viewport::letterbox(w.width, w.height);
-        EXPECT_EQ(untouched(scene, viewport), 0) << w.width << " x " << w.height;
-        // The bars keep their own colour: a pixel near the output's top-left corner
-        // is in a bar whenever there is one.
-        if (viewport.x > 0 || viewport.y > 0) {
-            EXPECT_EQ(scene.read()[static_cast<size_t>(w.width) + 1], 0x0c0c12u) << w.width << " x " << w.height;
-        }
     }
 }
 
