@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/number_format.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_wallet.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ void GameManager::applyFirstRunDefaults() {
     p.setString(keys::kListContainerPlayer, "2,0,near,0");
     p.setString(keys::kListUnlockedPlayerNear, "0");
     p.setString(keys::kListUnlockedPlayerFar, "0");
-    p.setString(keys::kMCoin, "50");
+    writeSavedWallet(p, kFirstRunCoins);
     p.setFloat(keys::kCurrentCoinBuyNear, 50.0f);
     p.setFloat(keys::kCurrentCoinBuyFar, 50.0f);
     p.setFloat(keys::kCurrentCoinBuyPhep, 50.0f);

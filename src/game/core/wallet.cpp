@@ -2,7 +2,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/number_format.h"
-#include "game/core/saved_keys.h"
+#include "game/core/saved_wallet.h"
 #include "game/core/wallet_math.h"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace game {
 void GameManager::ChangeCoin(int64_t delta, bool showInHeader) {
     coinGame = addCoins(coinGame, delta);
     if (showInHeader) ShowCoin();
-    prefs().setString(keys::kMCoin, std::to_string(coinGame));
+    writeSavedWallet(prefs(), coinGame);
 }
 
 void GameManager::ShowCoin() {

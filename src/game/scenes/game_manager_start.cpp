@@ -55,7 +55,7 @@ void GameManager::start() {
     UpdateStatusSkill();
     if (!isBonusLevel) LoadItemLevelImg(prefs().getInt(keys::kLevel, 0));
     showEnvironment();
-    if (ctx().constance.IS_MODE_PVP) setText(NameLevel_Txt, "");
+    if (ctx().constance.IS_MODE_PVP) eng::setText(NameLevel_Txt, "");
     CheckIndexLevelPlayerOffer();
     // "Level_Start_" analytics go out here once the analytics service exists.
 }
