@@ -12,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/player_controller.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 #include "game/core/sound_manager.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void triggerWin(const std::vector<eng::ObjectRef>& units) {
 void GameManager::PressFight() {
     playClick(engine());
     eng::SettingsStore& p = prefs();
-    const int level = p.getInt(keys::kLevel, 0);
+    const int level = readSavedLevel(engine());
     const bool duel = ctx().constance.IS_MODE_PVP;
     if (musicStopsAtFight(level)) {
         if (BGMusic* music = ctx().bgMusic.get()) music->Stop_BGMusic();
@@ -105,7 +106,7 @@ void GameManager::update() {
 void GameManager::waitShowWinGame() {
     playSound(engine(), isLoseGame ? &SoundManager::LoseGameSound : &SoundManager::WinGameSound);
     runAfter(3.5, [this] {
-        const int level = prefs().getInt(keys::kLevel, 0);
+        const int level = readSavedLevel(engine());
         switch (resultPanelFor(isLoseGame, isBonusLevel, ctx().constance.IS_MODE_PVP, level)) {
             case ResultPanel::Lose:
                 eng::setActive(LoseGamePanel, true);

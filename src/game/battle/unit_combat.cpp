@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/player_controller.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 #include "game/core/sound_manager.h"
 
 namespace game {
@@ -90,7 +91,7 @@ void PlayerController::armWeapons() {
 // finishing phase: it is held at a quarter of its health for 5 s, then dies.
 bool PlayerController::checkDeath(GameManager& gm) {
     // Only a boss asks which level this is.
-    if (isBoss && gm.isBossLevel(gm.prefs().getInt(keys::kLevel, 0))) {
+    if (isBoss && gm.isBossLevel(readSavedLevel(gm.engine()))) {
         if (currentHp <= 0.0f) {
             isFinish = true;
             currentHp = MaxHP * 0.25f;

@@ -7,6 +7,7 @@
 #include "game/core/hero_kinds.h"
 #include "game/core/number_format.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 #include "game/core/sound_manager.h"
 #include "game/core/wallet_math.h"
 #include "game/services/ads_manager.h"
@@ -64,9 +65,9 @@ void GameManager::pressCreate(TYPE_PLAYER kind) {
     const std::optional<EntityPosPlayer> cell = GetPosPlayerCreate();
     if (!cell) return;  // a full board buys nothing and asks for no video
     const KindShop shop = shopOf(kind);
-    const float price = p.getFloat(heroKind(kind).priceKey, 50.0f);
+    const float price = readSavedAmount(engine(), heroKind(kind).priceKey, 50.0f);
     if (affordable(price, coinGame)) {
-        ChangeCoin(-truncateCoins(price));
+        SpendCoin(truncateCoins(price));
         createPlayerOfKind(kind, cell);
     } else {
         if (shop.countsVideo) p.setInt(keys::kCountVideoAdsPlayer, p.getInt(keys::kCountVideoAdsPlayer, 0) + 1);
@@ -105,7 +106,7 @@ void GameManager::CreateSuccessPlayerFromTypeAndLevel(std::optional<EntityPosPla
 
 void GameManager::UpdateStatusBuyPlayer() {
     for (size_t i = 0; i < kHeroKinds.size(); ++i) {
-        const float price = prefs().getFloat(kHeroKinds[i].priceKey, 50.0f);
+        const float price = readSavedAmount(engine(), kHeroKinds[i].priceKey, 50.0f);
         const bool canPay = affordable(price, coinGame);
         if (i < listCoinBuyPlayer.size()) {
             if (eng::UiText* t = listCoinBuyPlayer[i].get()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -38,6 +39,9 @@ struct GameContext {
     // What each rewarded-video purpose grants; wired by setUpGame (scenes/reward_table.cpp).
     const RewardTable* rewards = nullptr;
     int ResultDoKhoPvP = 0;          // the duel's difficulty draw, carried into the duel load
+
+    // Bad saved values already named in the log this run (key and value).
+    std::set<std::string> reportedBadValues;
 
     // Switches of this run, set from the command line.
     bool noAds = false;                // the scene switch IsNoAds of every game scene

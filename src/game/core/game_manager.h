@@ -160,6 +160,9 @@ public:
     // wallet.cpp: add (or, negative, take) whole coins, show them in Coin_Txt and
     // save "mCoin". Saturates at the 64-bit limits.
     void ChangeCoin(int64_t delta, bool showInHeader = true);
+    // Takes a price from the wallet, saturating like ChangeCoin (a price is never
+    // negated, so the lowest 64-bit value cannot wrap).
+    void SpendCoin(int64_t amount);
     void ShowCoin();
     // hero_kinds.cpp: a kind's levels reached and its hero templates by level.
     std::vector<int>& unlockedLevels(TYPE_PLAYER kind);

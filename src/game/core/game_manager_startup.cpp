@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/number_format.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 #include "game/core/saved_wallet.h"
 
 namespace game {
@@ -64,7 +65,7 @@ void GameManager::showModeTexts() {
         setLevelTexts(false);
         eng::setActive(listObjectPVP, true);
     } else {
-        eng::setText(Level_Txt, "LEVEL " + std::to_string(prefs().getInt(keys::kLevel, 0) + 1));
+        eng::setText(Level_Txt, "LEVEL " + std::to_string(readSavedLevel(engine()) + 1));
         setLevelTexts(true);
         eng::setActive(listObjectPVP, false);
     }

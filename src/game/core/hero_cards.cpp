@@ -13,6 +13,7 @@
 #include "game/core/game_context.h"
 #include "game/core/number_format.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 
 namespace game {
 
@@ -73,7 +74,7 @@ void UnlockHeroGame::LoadUnlockedPlayerPanel() {
     for (size_t i = 0; i < listStars.size(); ++i) eng::setActive(listStars[i], static_cast<int>(i) <= indexLevel);
 
     if (eng::UiText* coins = CoinRV_Txt.get()) {
-        CoinGetRV = unlockHeroRewardAmount(prefsOf(engine()));
+        CoinGetRV = unlockHeroRewardAmount(engine());
         coins->text = formatGeneral(CoinGetRV);
     }
 }
@@ -107,9 +108,9 @@ void LockHeroGame::LoadLockedPlayerPanel() {
     }
 }
 
-float unlockHeroRewardAmount(const eng::SettingsStore& prefs) {
-    const float melee = prefs.getFloat(keys::kCurrentCoinBuyNear, 50.0f);
-    const float archer = prefs.getFloat(keys::kCurrentCoinBuyFar, 50.0f);
+float unlockHeroRewardAmount(const eng::Engine& engine) {
+    const float melee = readSavedAmount(engine, keys::kCurrentCoinBuyNear, 50.0f);
+    const float archer = readSavedAmount(engine, keys::kCurrentCoinBuyFar, 50.0f);
     return melee > archer ? melee : archer;
 }
 

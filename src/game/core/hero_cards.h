@@ -12,6 +12,7 @@ class UiImage;
 class UiText;
 class UiRect;
 class SettingsStore;
+class Engine;
 }  // namespace eng
 
 namespace game {
@@ -74,6 +75,6 @@ public:
 
 // The unlock reward: the larger of the saved melee and archer prices (50 each
 // when unsaved; the melee price only when strictly greater).
-float unlockHeroRewardAmount(const eng::SettingsStore& prefs);
+float unlockHeroRewardAmount(const eng::Engine& engine);
 
 }  // namespace game

@@ -12,8 +12,9 @@ namespace game {
 // The wallet a fresh install starts with, and what a damaged saved wallet reads as.
 inline constexpr int64_t kFirstRunCoins = 50;
 
-// The saved wallet "mCoin": whole coins as decimal text. Text that is not a number
-// logs one error line and reads as kFirstRunCoins (nothing is written back).
+// The saved wallet "mCoin": whole coins as decimal text. Text that is not a number,
+// or a negative amount, reads as kFirstRunCoins and is named in the log the first
+// time this run reads it (nothing is written back).
 int64_t readSavedWallet(const eng::Engine& engine);
 void writeSavedWallet(eng::SettingsStore& prefs, int64_t coins);
 

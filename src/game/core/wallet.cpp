@@ -13,6 +13,12 @@ void GameManager::ChangeCoin(int64_t delta, bool showInHeader) {
     writeSavedWallet(prefs(), coinGame);
 }
 
+void GameManager::SpendCoin(int64_t amount) {
+    coinGame = subCoins(coinGame, amount);
+    ShowCoin();
+    writeSavedWallet(prefs(), coinGame);
+}
+
 void GameManager::ShowCoin() {
     if (eng::UiText* t = Coin_Txt.get()) t->text = game::FormatNumber(coinGame);
 }

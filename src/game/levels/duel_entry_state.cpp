@@ -4,13 +4,14 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 
 namespace game {
 
 // At start-up: the duel button opens from levelUnlockPVP on, with its unlock
 // panel until the duel is unlocked and its hand until the first duel.
 void GameManager::showDuelEntryState() {
-    const int displayed = prefs().getInt(keys::kLevel, 0) + 1;
+    const int displayed = readSavedLevel(engine()) + 1;
     const bool open = displayed >= levelUnlockPVP;
     eng::setActive(EffectPVP, open);
     if (eng::UiButton* b = PVP_Btn.get()) b->interactable = open;

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 #include "game/levels/boss_table.h"
 #include "game/levels/enemy_spawn.h"
 #include "game/levels/level_table.h"
@@ -26,11 +27,7 @@ bool GameManager::isBossLevel(int levelIndex) const { return isBonusLevel || lev
 
 void GameManager::LoadMapLevel() {
     listMapLv = builtInLineUps();
-    int level = prefs().getInt(keys::kLevel, 0);
-    if (level < 0) {
-        engine().log().error("saved level " + std::to_string(level) + " is negative; loading level index 0");
-        level = 0;
-    }
+    const int level = readSavedLevel(engine());
     switch (levelKind(level)) {
         case LevelKind::Boss: {
             setCaption(NameLevel_Txt, "BOSS");

@@ -10,6 +10,7 @@
 #include "game/core/game_context.h"
 #include "game/core/hero_kinds.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 #include "game/core/wallet_math.h"
 
 namespace game {
@@ -40,12 +41,7 @@ void reaimRecruitPrices(const eng::Engine& engine, int64_t target, int64_t walle
     eng::SettingsStore& prefs = prefsOf(engine);
     for (const HeroKind& kind : kHeroKinds) {
         const char* key = kind.priceKey;
-        float price = prefs.getFloat(key, kDefaultPrice);
-        if (std::isnan(price)) {
-            engine.log().error(std::string("saved recruit price \"") + key + "\" is not a number; using 50");
-            price = kDefaultPrice;
-        }
-        prefs.setFloat(key, reaimPrice(price, target, wallet));
+        prefs.setFloat(key, reaimPrice(readSavedAmount(engine, key, kDefaultPrice), target, wallet));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/saved_counter.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 #include "game/core/saved_wallet.h"
 #include "game/core/sound_manager.h"
 #include "game/core/wallet_math.h"
@@ -32,8 +33,8 @@ constexpr int kPvpBestRank = 6;  // ranks from here up are not reached by wins
 
 // The best base reward so far, raised by `raise`, when it is above this reward;
 // nothing otherwise (compared as floats, as the best is kept).
-std::optional<int64_t> raisedReward(const eng::SettingsStore& prefs, int64_t coinGet, int64_t raise) {
-    const float best = prefs.getFloat(keys::kMaxCoinWinTemp, 0.0f);
+std::optional<int64_t> raisedReward(const eng::Engine& engine, int64_t coinGet, int64_t raise) {
+    const float best = readSavedAmount(engine, keys::kMaxCoinWinTemp, 0.0f);
     if (!(best > static_cast<float>(coinGet))) return std::nullopt;
     return addCoins(truncateCoins(static_cast<double>(best)), raise);
 }
@@ -64,7 +65,7 @@ void WinLoseGame::settle() {
         coinGet = ctx.constance.COIN_GET_IN_LEVEL;
     }
     if (coinGet == 0) {
-        coinGet = 50 * static_cast<int64_t>(prefs.getInt(keys::kLevel, 0)) + 50;
+        coinGet = 50 * static_cast<int64_t>(readSavedLevel(e)) + 50;
         wallet.add(coinGet);
     }
 
@@ -83,8 +84,8 @@ void WinLoseGame::settle() {
         prefs.setInt(keys::kCountLoseGame, 0);
         prefs.setInt(keys::kCountVideoAdsPlayer, 0);
         if (!duel) {
-            if (prefs.getInt(keys::kLevel, 0) != 0) {
-                if (const auto raised = raisedReward(prefs, coinGet, kWinRaise)) raiseTo(*raised);
+            if (readSavedLevel(e) != 0) {
+                if (const auto raised = raisedReward(e, coinGet, kWinRaise)) raiseTo(*raised);
             }
             prefs.setFloat(keys::kMaxCoinWinTemp, static_cast<float>(coinGet));
         }
@@ -96,7 +97,7 @@ void WinLoseGame::settle() {
                 prefs.setInt(keys::kRankPVPPlayer, rank - 1);
         } else {
             showEarned(coinGet);
-            const int level = prefs.getInt(keys::kLevel, 0);
+            const int level = readSavedLevel(e);
             if (gm != nullptr) {
                 // The level advances whatever happens to the strip icons.
                 try {
@@ -105,12 +106,11 @@ void WinLoseGame::settle() {
                     e.log().error(std::string("result screen: level icons failed: ") + ex.what());
                 }
             }
-            prefs.setInt(keys::kLevel, nextCount(level));
+            prefs.setInt(keys::kLevel, nextSavedLevel(level));
         }
     } else if (!duel) {
         incrementSaved(prefs, keys::kCountLoseGame, 0);
-        const auto raised =
-            prefs.getInt(keys::kLevel, 0) != 0 ? raisedReward(prefs, coinGet, kLossRaise) : std::optional<int64_t>();
+        const auto raised = readSavedLevel(e) != 0 ? raisedReward(e, coinGet, kLossRaise) : std::optional<int64_t>();
         if (raised) {
             raiseTo(*raised);
             prefs.setFloat(keys::kMaxCoinWinTemp, static_cast<float>(coinGet));
@@ -120,17 +120,17 @@ void WinLoseGame::settle() {
             prefs.setFloat(keys::kMaxCoinWinTemp, static_cast<float>(coinGet));
         }
         // The bonus level moves the game on, won or lost.
-        if (bonus) incrementSaved(prefs, keys::kLevel, 0);
+        if (bonus) prefs.setInt(keys::kLevel, nextSavedLevel(readSavedLevel(e)));
     }
     showEarned(coinGet);
 
-    reaimRecruitPrices(e, settlementPriceTarget(coinGet, prefs.getInt(keys::kLevel, 0)), wallet.value());
+    reaimRecruitPrices(e, settlementPriceTarget(coinGet, readSavedLevel(e)), wallet.value());
 
     if (duel) {
         ctx.constance.IS_MODE_PVP = false;
         sendGameEvent(e, isWin ? "Win_Mode_PVP" : "Lose_Mode_PVP");
     } else {
-        const int64_t shownLevel = static_cast<int64_t>(prefs.getInt(keys::kLevel, 0)) + 1;
+        const int64_t shownLevel = static_cast<int64_t>(readSavedLevel(e)) + 1;
         sendGameEvent(e, (isWin ? "Level_Win_" : "Level_Lose_") + std::to_string(shownLevel));
     }
 }

@@ -10,6 +10,7 @@
 #include "game/core/number_format.h"
 #include "game/core/saved_counter.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 #include "game/core/saved_wallet.h"
 #include "game/core/scene_names.h"
 #include "game/core/sound_manager.h"
@@ -87,7 +88,7 @@ void WinLoseGame::PressReplay() {
     playClick(e);
     stopSpinSound(e);
     AdsManager* ads = GameContext::of(e).adsManager.get();
-    const int64_t nextShownLevel = static_cast<int64_t>(prefsOf(e).getInt(keys::kLevel, 0)) + 1;
+    const int64_t nextShownLevel = static_cast<int64_t>(readSavedLevel(e)) + 1;
     if (ads != nullptr && nextShownLevel >= kInterstitialFromLevel) ads->ShowInterstitialAd("InterWin");
     loadNextScene();
 }

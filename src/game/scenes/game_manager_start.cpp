@@ -7,6 +7,7 @@
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 #include "game/core/saved_wallet.h"
 #include "game/services/ads_manager.h"
 
@@ -53,7 +54,7 @@ void GameManager::start() {
     }
     UpdateStatusBuyPlayer();
     UpdateStatusSkill();
-    if (!isBonusLevel) LoadItemLevelImg(prefs().getInt(keys::kLevel, 0));
+    if (!isBonusLevel) LoadItemLevelImg(readSavedLevel(engine()));
     showEnvironment();
     if (ctx().constance.IS_MODE_PVP) eng::setText(NameLevel_Txt, "");
     CheckIndexLevelPlayerOffer();

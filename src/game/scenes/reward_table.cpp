@@ -44,7 +44,7 @@ void rewardClampOffer(eng::Engine& engine) {
 // The amount is read from the prices at the moment of the reward.
 void rewardUnlockHeroCoins(eng::Engine& engine) {
     if (GameManager* gm = GameContext::of(engine).gameManager.get()) {
-        grantUnlockHeroCoins(*gm, unlockHeroRewardAmount(prefsOf(engine)));
+        grantUnlockHeroCoins(*gm, unlockHeroRewardAmount(engine));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/ui/ui_image.h"
 #include "game/board/item_grid_control.h"
 #include "game/support/game_scene_fixture.h"
@@ -225,6 +227,44 @@ TEST_F(BoardTest, TheOfferAppearsOnceAHeroReachesLevelIndexThree) {
     const std::string before = boardText();
     dragCell(2, 0, 2, 1);
     EXPECT_EQ(boardText(), before);
+}
+
+// A saved price that is not a finite number or is negative reads as 50: a
+// purchase then takes 50 coins, never pays the player or wraps the wallet, and
+// the bad value is named once however often the shop reads it.
+TEST_F(BoardTest, AHostileSavedPriceReadsAsFiftyAndIsNamedOnce) {
+    const float hostile[] = {-1e19f, -std::numeric_limits<float>::infinity(), -1000.0f,
+                             std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (const float price : hostile) {
+        SCOPED_TRACE(price);
+        log.startCapture();
+        returning("", "100");
+        prefs().setFloat("CurrentCoinBuyNear", price);
+        boot();
+        EXPECT_EQ(gm().listCoinBuyPlayer[0]->text, "50");
+        press("PressCreatePlayerNear");
+        press("PressCreatePlayerNear");
+        EXPECT_EQ(gm().coinGame, 0);
+        EXPECT_EQ(prefs().getString("mCoin"), "0");
+        EXPECT_EQ(gm().listAllPlayer.size(), 2u);
+        size_t named = 0;
+        for (const eng::Log::Line& line : log.captured()) {
+            if (line.text.find("saved CurrentCoinBuyNear") != std::string::npos) ++named;
+        }
+        EXPECT_EQ(named, 1u);
+        context.reportedBadValues.clear();  // the next row is a fresh run
+    }
+}
+
+// A price above the wallet is a good value: the button offers the video instead.
+TEST_F(BoardTest, AHugeSavedPriceIsKeptAndBuysNothing) {
+    returning("", "100");
+    prefs().setFloat("CurrentCoinBuyNear", 1e30f);
+    boot();
+    press("PressCreatePlayerNear");
+    EXPECT_EQ(gm().coinGame, 100);
+    EXPECT_TRUE(gm().listAllPlayer.empty());
+    EXPECT_FALSE(gm().listCoinBuyPlayer[0]->object().activeSelf());
 }
 
 }  // namespace

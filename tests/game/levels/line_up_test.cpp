@@ -140,7 +140,7 @@ TEST_F(LevelSceneTest, ASpawnPastTheMarkersIsSkippedWithOneLine) {
 TEST_F(LevelSceneTest, ANegativeSavedLevelLoadsTheFirstLevel) {
     bootAt(-3);
     EXPECT_EQ(lineUp(), (std::vector<std::string>{"Enemy0 near 0 @0"}));
-    EXPECT_TRUE(logged("saved level -3 is negative"));
+    EXPECT_TRUE(logged("saved level -3 is out of range"));
 }
 
 }  // namespace

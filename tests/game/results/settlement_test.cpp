@@ -1,3 +1,4 @@
+#include <climits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -161,6 +162,42 @@ TEST_F(ResultsSceneTest, LostDuelKeepsScoreRankLevelAndCounters) {
     EXPECT_EQ(wallet(), 1000);
     EXPECT_EQ(text("CoinEarned_Txt"), "+40");
     EXPECT_FALSE(context.constance.IS_MODE_PVP);
+}
+
+// The saved level is read clamped to 0..99998 and a win saturates there, so the
+// header always shows the saved index + 1, from "LEVEL 1" to "LEVEL 99999".
+struct LevelEdge {
+    int saved;
+    int afterWin;
+    const char* shownAfter;
+};
+
+class ResultsLevelEdges : public ResultsSceneTest, public ::testing::WithParamInterface<LevelEdge> {};
+
+TEST_P(ResultsLevelEdges, AWinStaysInRangeAndTheHeaderShowsTheSavedIndexPlusOne) {
+    const LevelEdge& c = GetParam();
+    bootAt(c.saved, 1000);
+    openResult(true, 30);
+    EXPECT_EQ(prefs().getInt("level", -99), c.afterWin);
+    boot();
+    ASSERT_TRUE(gm().Level_Txt);
+    EXPECT_EQ(gm().Level_Txt->text, c.shownAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedLevels, ResultsLevelEdges,
+                         ::testing::Values(LevelEdge{-3, 1, "LEVEL 2"}, LevelEdge{INT_MIN, 1, "LEVEL 2"},
+                                           LevelEdge{0, 1, "LEVEL 2"}, LevelEdge{99997, 99998, "LEVEL 99999"},
+                                           LevelEdge{99998, 99998, "LEVEL 99999"},
+                                           LevelEdge{INT_MAX, 99998, "LEVEL 99999"}));
+
+TEST_F(ResultsSceneTest, AnOutOfRangeSavedLevelIsNamedOnceInTheLog) {
+    bootAt(INT_MAX, 1000);
+    openResult(true, 30);
+    int lines = 0;
+    for (const eng::Log::Line& line : log.captured()) {
+        if (line.text.find("saved level 2147483647") != std::string::npos) ++lines;
+    }
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
 #include "game/core/saved_keys.h"
+#include "game/core/saved_values.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void MayBayHeroAd::visitRefs(eng::RefVisitor& v) {
     v.visit(Img_Ads);
 }
 
-void MayBayHeroAd::start() { level = prefsOf(engine()).getInt(keys::kLevel, 0) + 1; }
+void MayBayHeroAd::start() { level = readSavedLevel(engine()) + 1; }
 
 bool MayBayHeroAd::keepShowing() {
     const GameManager* gm = GameContext::of(engine()).gameManager.get();
