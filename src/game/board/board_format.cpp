@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/log/log_text.h"
 #include "game/core/hero_kinds.h"
 
 namespace game {
@@ -52,18 +53,18 @@ ParsedBoard parseBoard(std::string_view text) {
         EntityInfoPlayer r;
         if (f.size() < 4 || !parseIndex(f[0], r.indexColumn) || !parseIndex(f[1], r.indexRow) ||
             !parseIndex(f[3], r.indexLevel)) {
-            out.rejected.push_back("unreadable record \"" + std::string(part) + "\"");
+            out.rejected.push_back("unreadable record \"" + eng::shownText(part) + "\"");
             continue;
         }
         if (r.indexColumn >= kBoardColumns || r.indexRow >= kBoardRows || r.indexLevel > kTopLevel) {
-            out.rejected.push_back("out of range \"" + std::string(part) + "\"");
+            out.rejected.push_back("out of range \"" + eng::shownText(part) + "\"");
             continue;
         }
         const bool taken = std::any_of(out.records.begin(), out.records.end(), [&](const EntityInfoPlayer& o) {
             return o.indexColumn == r.indexColumn && o.indexRow == r.indexRow;
         });
         if (taken) {
-            out.rejected.push_back("second record on one cell \"" + std::string(part) + "\"");
+            out.rejected.push_back("second record on one cell \"" + eng::shownText(part) + "\"");
             continue;
         }
         r.typePlayer = kindFromWord(f[2]).value_or(TYPE_PLAYER::ATK_NEAR);
@@ -78,7 +79,7 @@ ParsedLevels parseLevelList(std::string_view text) {
     for (std::string_view part : split(text, ',')) {
         int level = 0;
         if (!parseIndex(part, level) || level > kTopLevel) {
-            out.rejected.push_back("bad level \"" + std::string(part) + "\"");
+            out.rejected.push_back("bad level \"" + eng::shownText(part) + "\"");
             continue;
         }
         if (std::find(out.levels.begin(), out.levels.end(), level) != out.levels.end()) {

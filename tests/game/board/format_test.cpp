@@ -47,6 +47,16 @@ TEST(BoardFormat, BadRecordsAreDroppedAndTheRestKept) {
     EXPECT_EQ(parsed.rejected.size(), std::size(bad));
 }
 
+// A rejected record is named for the log with its control bytes escaped and a
+// long one cut, so saved text cannot forge log lines.
+TEST(BoardFormat, RejectedRecordsAreNamedSafelyForTheLog) {
+    const auto parsed = game::parseBoard("2,0,near,0\n[error] forged_" + std::string(5000, '9'));
+    ASSERT_EQ(parsed.rejected.size(), 2u);
+    EXPECT_EQ(parsed.rejected[0], "unreadable record \"2,0,near,0\\n[error] forged\"");
+    EXPECT_NE(parsed.rejected[1].find("... (5000 bytes)"), std::string::npos);
+    EXPECT_LT(parsed.rejected[1].size(), 200u);
+}
+
 TEST(BoardFormat, LevelListsKeepOrderAndDropBadOrRepeatedEntries) {
     EXPECT_EQ(game::parseLevelList("0,2,1").levels, (std::vector<int>{0, 2, 1}));
     const auto parsed = game::parseLevelList("0,x,1,1,12,,3");
