@@ -100,6 +100,9 @@ ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
         options.mode = RunMode::Prefs;
         options.prefs.action = PrefsAction::List;
         if (raw.get->parsed()) options.prefs.action = PrefsAction::Get;
+        const char* verb = raw.set->parsed() ? "set" : "get";
+        if ((raw.get->parsed() || raw.set->parsed()) && options.prefs.key.empty())
+            return failure(std::string("prefs ") + verb + ": the setting name (key) must not be empty");
         if (raw.set->parsed()) {
             options.prefs.action = PrefsAction::Set;
             const auto value = parseSettingValue(*valueTypeNamed(raw.prefsType), raw.prefsValue);

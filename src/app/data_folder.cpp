@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/settings/data_dir.h"
 
@@ -28,6 +31,26 @@ bool ensureDataDir(const std::filesystem::path& dir, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::optional<DataFolderLock> DataFolderLock::take(const std::filesystem::path& dir, std::string& error) {
+    const std::filesystem::path file = dir / "mergefront.lock";
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return DataFolderLock(-1);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int why = errno;
+        ::close(fd);
+        if (why != EWOULDBLOCK) return DataFolderLock(-1);  // a file system without locks
+        error = "the data folder " + dir.string() + " is in use by another mergefront";
+        return std::nullopt;
+    }
+    return DataFolderLock(fd);
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace app

@@ -12,6 +12,10 @@ int list(const eng::SettingsStore& store, std::ostream& out) {
 }
 
 int get(const PrefsRequest& request, const eng::SettingsStore& store, std::ostream& out, std::ostream& err) {
+    if (store.path().empty()) {
+        err << "mergefront: the settings file cannot be opened (see mergefront.log)\n";
+        return 1;
+    }
     for (const auto& e : store.entries()) {
         if (e.key == request.key) {
             out << e.text << '\n';

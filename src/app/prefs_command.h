@@ -9,7 +9,8 @@ namespace app {
 
 // Carries out `prefs list|get|set` on the store; returns the exit code.
 // list: "KEY TYPE VALUE" lines sorted by key. get: the value text alone, or exit 1
-// with one error line when the key is missing. set: stores and commits the value.
+// with one error line when the key is missing or the settings file cannot be opened.
+// set: stores and commits the value.
 int runPrefs(const PrefsRequest& request, eng::SettingsStore& store, std::ostream& out, std::ostream& err);
 
 }  // namespace app

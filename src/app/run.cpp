@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/autoplay/autoplay_bot.h"
@@ -108,6 +109,16 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
     if (!ensureDataDir(dataDir, why)) {
         std::cerr << "mergefront: cannot use the data folder: " << why << '\n';
         return 1;
+    }
+    // Everything that writes the store holds the folder; reading the settings does not need to.
+    const bool reads = options.mode == RunMode::Prefs && options.prefs.action != PrefsAction::Set;
+    std::optional<DataFolderLock> lock;
+    if (!reads) {
+        lock = DataFolderLock::take(dataDir, why);
+        if (!lock) {
+            std::cerr << "mergefront: " << why << '\n';
+            return 1;
+        }
     }
     eng::Log log;
     if (!log.openFile((dataDir / "mergefront.log").string())) {

@@ -1,6 +1,7 @@
 #include "frontend/frame_painter.h"
 
 #include "engine/core/engine.h"
+#include "frontend/save_notice.h"
 
 namespace frontend {
 
@@ -58,6 +59,7 @@ void FramePainter::draw(const Viewport& viewport) {
     if (const auto view = world_.draw(engine_)) worldOverlays_.draw(engine_, *view);
     ui_.draw(engine_);
     ads_.draw(painter_, atlas_, text_, viewport.size());
+    SaveNotice::draw(engine_, painter_, text_, viewport.size());
     // Back to the whole output: SDL rewrites finger positions relative to the
     // renderer's viewport as they arrive, and the input router expects them
     // relative to the window.

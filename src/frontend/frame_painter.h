@@ -18,7 +18,8 @@ class Engine;
 namespace frontend {
 
 // Draws one frame of the game into the viewport: the world, what floats over it,
-// the UI on top and the ad overlays over everything; the letterbox bars around.
+// the UI on top, the ad overlays over it and the save notice over everything; the
+// letterbox bars around.
 class FramePainter {
 public:
     FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads);

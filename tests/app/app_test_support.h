@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,5 +87,66 @@ inline RunResult runBinary(const std::vector<std::string>& args, const std::vect
     result.err = readText(errPath);
     return result;
 }
+
+// The real binary running in the background with these arguments, its stdout read line by
+// line (stdin and stderr on /dev/null). Killed at the end if still running.
+class RunningBinary {
+public:
+    explicit RunningBinary(const std::vector<std::string>& args) {
+        std::vector<std::string> argStore{MF_BINARY};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : argStore) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int rc = posix_spawn(&pid_, MF_BINARY, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        out_ = fds[0];
+        EXPECT_EQ(rc, 0) << "cannot start " << MF_BINARY;
+        if (rc != 0) pid_ = -1;
+    }
+    ~RunningBinary() {
+        if (pid_ > 0) killHard();
+        if (out_ >= 0) ::close(out_);
+    }
+    RunningBinary(const RunningBinary&) = delete;
+    RunningBinary& operator=(const RunningBinary&) = delete;
+
+    // The next line of its stdout without the line end; empty once the output has ended.
+    std::string readLine() {
+        std::string line;
+        char c = 0;
+        while (out_ >= 0 && ::read(out_, &c, 1) == 1) {
+            if (c == '\n') return line;
+            line += c;
+        }
+        return line;
+    }
+
+    // Kills it with SIGKILL and waits for it; the wait status.
+    int killHard() {
+        int status = 0;
+        if (pid_ <= 0) return status;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
 
 }  // namespace app_test

@@ -64,6 +64,29 @@ TEST_F(PrefsCommandTest, ABadValueChangesNothing) {
     EXPECT_EQ(prefs({"get", "level"}).out, "4\n");
 }
 
+TEST_F(PrefsCommandTest, AnEmptySettingNameIsRefusedNamingTheArgument) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"set", "", "int", "1"}, {"get", ""}}) {
+        SCOPED_TRACE(args[0]);
+        const RunResult run = prefs(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(app_test::lineCount(run.err), 1u) << run.err;
+        EXPECT_NE(run.err.find("setting name (key)"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(prefs({"list"}).out, "");
+}
+
+// A settings file that is a folder can be neither opened nor moved aside.
+TEST_F(PrefsCommandTest, GetFromAStoreThatCannotBeOpenedSaysSo) {
+    std::filesystem::create_directory(data / "settings.db");
+    const RunResult get = prefs({"get", "level"});
+    EXPECT_EQ(get.exitCode, 1);
+    EXPECT_EQ(get.out, "");
+    EXPECT_EQ(app_test::lineCount(get.err), 1u) << get.err;
+    EXPECT_NE(get.err.find("settings file cannot be opened"), std::string::npos) << get.err;
+}
+
 TEST_F(PrefsCommandTest, MissingDataFoldersAreCreatedPrivate) {
     const std::filesystem::path nested = data / "a" / "b";
     const RunResult set = runBinary({"prefs", "set", "k", "int", "1", "--data-dir", nested.string()});

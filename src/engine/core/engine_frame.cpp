@@ -40,7 +40,7 @@ void Engine::runFrame(double dt) {
 
     processRemovals();
     switchSceneIfRequested();
-    if (settings_ != nullptr && settings_->dirty()) settings_->commit();
+    if (settings_ != nullptr) settings_->commitFrame(clock_.realTime());
 }
 
 void Engine::runFrames(int count) {

@@ -1,6 +1,8 @@
 #include "engine/settings/settings_db.h"
 
+#include <cctype>
 #include <string>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -94,14 +96,44 @@ OpenResult configure(sqlite3* db) {
     return OpenResult{OpenStatus::Ok, nullptr, {}};
 }
 
-OpenResult openChecked(const std::string& name) {
+enum class Access { Write, Read, Immutable };
+
+// A file URI for `file` (absolute), its bytes outside the unreserved set percent-escaped.
+std::string immutableUri(const std::string& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+OpenResult openChecked(const std::string& name, Access access = Access::Write) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (access == Access::Write) {
+        rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else if (access == Access::Read) {
+        rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    } else {
+        rc = sqlite3_open_v2(immutableUri(name).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     SqliteDb db(raw);
     if (rc != SQLITE_OK) return failure(raw, rc);
+    // SQLite quietly opens a file it may not write for reading only.
+    if (access == Access::Write && sqlite3_db_readonly(raw, "main") == 1)
+        return OpenResult{OpenStatus::Failed, nullptr, "the file is read-only"};
     // While checking, closing must not fold a -wal file into a file that may be moved aside.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A read-only connection only checks: setting up the journal and the table would write.
     for (auto step : {checkIntegrity, checkShape, configure}) {
+        if (access != Access::Write && step == configure) continue;
         OpenResult result = step(raw);
         if (result.status != OpenStatus::Ok) return result;
     }
@@ -112,31 +144,60 @@ OpenResult openChecked(const std::string& name) {
     return result;
 }
 
+// The file opened for reading only: plainly, or, when SQLite cannot make the WAL's shared-memory
+// file beside it (a read-only folder), as an immutable file.
+OpenResult openForReading(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return OpenResult{OpenStatus::Failed, nullptr, "no such file"};
+    OpenResult plain = openChecked(file.string(), Access::Read);
+    if (plain.status != OpenStatus::Failed) return plain;
+    OpenResult immutable = openChecked(file.string(), Access::Immutable);
+    if (immutable.status == OpenStatus::Failed) return plain;
+    return immutable;
+}
+
 }  // namespace
 
-SqliteDb openSettingsFile(const std::filesystem::path& file, Log& log) {
+SettingsFile openSettingsFile(const std::filesystem::path& file, Log& log) {
     const std::string name = file.string();
     OpenResult first = openChecked(name);
-    if (first.status == OpenStatus::Ok) return std::move(first.db);
+    if (first.status == OpenStatus::Ok) return SettingsFile{std::move(first.db), false};
     if (first.status == OpenStatus::Failed) {
-        log.error("settings: cannot open " + name + " (" + first.reason + "); settings will not be saved");
-        return nullptr;
+        // A file that cannot be written may still be read: the player keeps seeing their progress.
+        OpenResult reading = openForReading(file);
+        if (reading.status == OpenStatus::Ok) {
+            log.error("settings: cannot open " + name + " for writing (" + first.reason +
+                      "); reading it only, changes are kept until it can be written");
+            return SettingsFile{std::move(reading.db), true};
+        }
+        if (reading.status == OpenStatus::Failed) {
+            log.error("settings: cannot open " + name + " (" + first.reason + "); settings will not be saved");
+            return {};
+        }
+        first = std::move(reading);
     }
     const AsideResult aside = moveAside(file);
     if (!aside.ok) {
         log.error("settings: " + name + " is damaged (" + first.reason + ") and " + aside.error +
                   "; settings will not be saved");
-        return nullptr;
+        return {};
     }
     OpenResult fresh = openChecked(name);
     if (fresh.status != OpenStatus::Ok) {
         log.error("settings: " + name + " was damaged (" + first.reason + ") and moved to " + aside.movedTo.string() +
                   ", but a new file cannot be made (" + fresh.reason + "); settings will not be saved");
-        return nullptr;
+        return {};
     }
     log.error("settings: " + name + " was damaged (" + first.reason + "); moved it to " + aside.movedTo.string() +
               " and started with empty settings");
-    return std::move(fresh.db);
+    return SettingsFile{std::move(fresh.db), false};
+}
+
+SqliteDb reopenSettingsForWriting(const std::filesystem::path& file, std::string& reason) {
+    OpenResult result = openChecked(file.string());
+    if (result.status == OpenStatus::Ok) return std::move(result.db);
+    reason = result.reason;
+    return nullptr;
 }
 
 SqliteDb openSettingsMemory() {

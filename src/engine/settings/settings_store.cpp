@@ -1,5 +1,6 @@
 #include "engine/settings/settings_store.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cmath>
@@ -42,12 +43,17 @@ void bindValue(sqlite3_stmt* stmt, int index, const SettingValue& value) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(SqliteDb db, std::filesystem::path path, Log& log)
-    : log_(log), path_(std::move(path)), db_(std::move(db)) {
+SettingsStore::SettingsStore(SqliteDb db, std::filesystem::path path, bool readOnly, Log& log)
+    : log_(log), path_(std::move(path)), db_(std::move(db)), readOnly_(readOnly), savingFails_(readOnly) {
     if (!db_) return;  // only when SQLite could not allocate even a memory database
     values_ = loadSettings(db_.get(), log_);
     keysChanged();
-    prepareStatements();
+    // Opening logged why the file is read-only: that counts as the first failure line.
+    if (readOnly_) {
+        logged_ = true;
+    } else {
+        prepareStatements();
+    }
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -71,20 +77,25 @@ std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::filesystem::pa
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(file, ec);
     if (ec) absolute = file;
-    SqliteDb db = openSettingsFile(absolute, log);
-    if (!db) return fallback(log);
-    std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(db), absolute, log));
-    log.info("settings: " + std::to_string(store->values_.size()) + " values from " + absolute.string());
+    SettingsFile opened = openSettingsFile(absolute, log);
+    if (!opened.db) return fallback(log);
+    std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(opened.db), absolute, opened.readOnly, log));
+    log.info("settings: " + std::to_string(store->values_.size()) + " values from " + absolute.string() +
+             (opened.readOnly ? " (read-only)" : ""));
     return store;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::openInMemory(Log& log) {
     SqliteDb db = openSettingsMemory();
     assert(db && "SQLite cannot open an in-memory database");
-    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(db), {}, log));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(db), {}, false, log));
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::fallback(Log& log) { return openInMemory(log); }
+std::unique_ptr<SettingsStore> SettingsStore::fallback(Log& log) {
+    auto store = openInMemory(log);
+    store->nowhere_ = true;
+    return store;
+}
 
 void SettingsStore::prepareStatements() {
     sqlite3* db = db_.get();
@@ -179,6 +190,8 @@ std::vector<SettingsStore::Entry> SettingsStore::entries() const {
 bool SettingsStore::run(sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE) failure_ = sqlite3_errmsg(db_.get());
+    // The file became read-only under an open connection: the next try opens it again.
+    if ((rc & 0xff) == SQLITE_READONLY) readOnly_ = true;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     return rc == SQLITE_DONE;
@@ -206,19 +219,51 @@ bool SettingsStore::writeChanges() {
     return run(end_.get());
 }
 
+// The values in memory came from this file and only this process writes it (the data folder's
+// lock), so a connection that can write takes over with nothing to reload.
+bool SettingsStore::reopenForWriting() {
+    std::string reason;
+    SqliteDb db = reopenSettingsForWriting(path_, reason);
+    if (!db) {
+        failure_ = "cannot open it for writing: " + reason;
+        return false;
+    }
+    db_ = std::move(db);
+    readOnly_ = false;
+    prepareStatements();
+    return true;
+}
+
+void SettingsStore::noteFailure(const std::string& message) {
+    savingFails_ = true;
+    retryDelay_ = retryDelay_ == 0.0 ? kFirstRetry : std::min(retryDelay_ * 2.0, kLongestRetry);
+    nextTry_ = now_ + retryDelay_;
+    if (logged_ && now_ - loggedAt_ < kLogInterval) {
+        ++unlogged_;
+        return;
+    }
+    const std::string more =
+        unlogged_ > 0 ? " (" + std::to_string(unlogged_) + " more failed tries since the last line)" : "";
+    log_.error(message + more);
+    logged_ = true;
+    loggedAt_ = now_;
+    unlogged_ = 0;
+}
+
 bool SettingsStore::commit() {
     if (!dirty()) return true;
-    if (!writeChanges()) {
+    if ((readOnly_ && !reopenForWriting()) || !writeChanges()) {
         const std::string where = path_.empty() ? std::string("memory") : path_.string();
-        const std::string message =
-            "settings: saving to " + where + " failed (" + failure_ + "); the changes stay pending";
         // A failed COMMIT may leave the transaction open; some errors have already rolled it back.
         if (db_ && sqlite3_get_autocommit(db_.get()) == 0 && rollback_) run(rollback_.get());
-        log_.error(message);
+        noteFailure("settings: saving to " + where + " failed (" + failure_ + "); the changes stay pending");
         return false;
     }
     changed_.clear();
     cleared_ = false;
+    if (savingFails_) log_.info("settings: saving to " + path_.string() + " works again");
+    savingFails_ = false;
+    retryDelay_ = 0.0;
     return true;
 }
 

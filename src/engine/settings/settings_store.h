@@ -32,8 +32,10 @@ public:
     };
 
     // Opens <dataDir>/settings.db, creating dataDir (mode 0700) and the file when missing.
-    // A damaged file is moved aside and replaced by an empty one (one error line). When no usable
-    // file can be had the store still works, in memory only, after one error line. Never null.
+    // A damaged file is moved aside and replaced by an empty one (one error line). A file that
+    // reads but cannot be written is read (one error line); its changes stay pending and each
+    // commit tries to open it for writing again. When no usable file can be had the store still
+    // works, in memory only, after one error line. Never null.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& dataDir, Log& log);
     // The same for a given file; its folder must exist.
     static std::unique_ptr<SettingsStore> openFile(const std::filesystem::path& file, Log& log);
@@ -63,15 +65,32 @@ public:
 
     // True when something changed since the last successful commit.
     bool dirty() const { return cleared_ || !changed_.empty(); }
-    // Saves the changes in one transaction. On failure logs one error line, keeps the changes
-    // pending (the next commit retries) and returns false.
+    // Saves the changes in one transaction. On failure keeps the changes pending (the next commit
+    // retries) and returns false; the first failure logs one error line, later ones at most one
+    // a minute (the time is the last one commitFrame was given).
     bool commit();
+    // The end of a frame, at `now` seconds of real time: commits when dirty, except that after a
+    // failure the next try waits kFirstRetry seconds, doubling up to kLongestRetry.
+    void commitFrame(double now) {
+        now_ = now;
+        if (dirty() && (!savingFails_ || now >= nextTry_)) commit();
+    }
+    // True while the player's progress is not being saved: from a failed commit until one
+    // succeeds, from opening a file for reading only until a commit to it succeeds, and always
+    // when no file could be had.
+    bool savingFails() const { return savingFails_ || nowhere_; }
+    // True while the file is open for reading only.
+    bool readOnly() const { return readOnly_; }
+
+    static constexpr double kFirstRetry = 0.5;
+    static constexpr double kLongestRetry = 16.0;
+    static constexpr double kLogInterval = 60.0;
 
     // The file behind the store; empty when it lives in memory only.
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    SettingsStore(SqliteDb db, std::filesystem::path path, Log& log);
+    SettingsStore(SqliteDb db, std::filesystem::path path, bool readOnly, Log& log);
 
     static std::unique_ptr<SettingsStore> fallback(Log& log);
     void prepareStatements();
@@ -80,6 +99,8 @@ private:
     const SettingValue* findAndRemember(std::string_view key) const;
     void keysChanged() { ++keysVersion_; }
     bool writeChanges();
+    bool reopenForWriting();
+    void noteFailure(const std::string& message);
     bool run(sqlite3_stmt* stmt);
 
     Log& log_;
@@ -95,6 +116,15 @@ private:
     std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last commit
     bool cleared_ = false;                        // deleteAll() since the last commit
     std::string failure_;                         // SQLite's message for the last failed step
+    bool readOnly_ = false;                       // the file is open for reading only
+    bool nowhere_ = false;                        // no file could be had: saved in memory only
+    bool savingFails_ = false;                    // the last commit failed, or the file is read-only
+    double now_ = 0.0;                            // real time of the last commitFrame
+    double nextTry_ = 0.0;                        // when commitFrame tries again after a failure
+    double retryDelay_ = 0.0;                     // the wait after the last failure
+    bool logged_ = false;                         // a failure line was logged, at loggedAt_
+    double loggedAt_ = 0.0;
+    int unlogged_ = 0;  // failures since the last failure line
 
     // The game reads the same few keys every frame. A lookup remembers its answer (the
     // map entry, or none) in a slot picked by the key's address; a slot answers only for

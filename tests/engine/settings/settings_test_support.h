@@ -9,8 +9,14 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/settings/sqlite_handle.h"
@@ -70,5 +76,66 @@ public:
 private:
     eng::SqliteDb db_;
 };
+
+// Makes a file or folder unwritable to this thread while it lives (or until restore()): its
+// mode loses every write bit. Root's file access ignores modes, so when the tests run as root
+// the thread also drops CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH from its effective set
+// meanwhile (capabilities are per thread; SQLite does its file work on the calling thread).
+// works() says whether a write is really refused now.
+class Unwritable {
+public:
+    explicit Unwritable(std::filesystem::path path) : path_(std::move(path)) {
+        struct stat info {};
+        ::stat(path_.c_str(), &info);
+        mode_ = info.st_mode & 07777;
+        ::chmod(path_.c_str(), mode_ & ~static_cast<mode_t>(0222));
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        dropped_ = ::geteuid() == 0 && ::syscall(SYS_capget, &header_, saved_) == 0;
+        if (dropped_) {
+            __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+            reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+            dropped_ = ::syscall(SYS_capset, &header_, reduced) == 0;
+        }
+    }
+    ~Unwritable() { restore(); }
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+
+    bool works() const {
+        const bool folder = std::filesystem::is_directory(path_);
+        const std::filesystem::path probe = folder ? path_ / "write-probe" : path_;
+        const int fd = ::open(probe.c_str(), folder ? O_WRONLY | O_CREAT | O_EXCL : O_WRONLY, 0600);
+        if (fd < 0) return true;
+        ::close(fd);
+        if (folder) ::unlink(probe.c_str());
+        return false;
+    }
+
+    void restore() {
+        if (restored_) return;
+        restored_ = true;
+        if (dropped_) ::syscall(SYS_capset, &header_, saved_);
+        ::chmod(path_.c_str(), mode_);
+    }
+
+private:
+    std::filesystem::path path_;
+    mode_t mode_ = 0;
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+    bool restored_ = false;
+};
+
+// Names of the folder's entries that are moved-aside copies of a damaged file.
+inline std::vector<std::string> movedAside(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".corrupt-") != std::string::npos) names.push_back(name);
+    }
+    return names;
+}
 
 }  // namespace settings_test
