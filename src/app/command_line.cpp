@@ -1,10 +1,13 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
 #include "app/setting_text.h"
+#include "engine/log/log_text.h"
 
 namespace app {
 
@@ -21,6 +24,37 @@ ParsedCommandLine failure(std::string message) {
     out.text = std::string(kProgram) + ": " + message + " (see " + kProgram + " --help)\n";
     return out;
 }
+
+// A whole number in decimal digits from `low` to `high`. CLI11's own range checks go
+// through double (their message prints DBL_MAX in full) and its conversion saturates past
+// 64 bits and reads "010" as octal, so the text is checked here and handed on in plain
+// decimal (hence a transform, which may rewrite it). `name` is the word the help shows
+// after the type.
+template <typename T>
+CLI::Validator wholeNumber(T low, T high, std::string name) {
+    auto check = [low, high](std::string& text) -> std::string {
+        T value{};
+        const char* last = text.data() + text.size();
+        const auto [end, ec] = std::from_chars(text.data(), last, value);
+        if (text.empty() || ec != std::errc() || end != last || value < low || value > high) {
+            return "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", got '" +
+                   eng::shownText(text) + "'";
+        }
+        text = std::to_string(value);
+        return {};
+    };
+    return CLI::Validator(check, std::move(name));
+}
+
+// A path option given as "" would otherwise read as not given at all.
+CLI::Validator notEmpty(std::string what) {
+    auto check = [what](const std::string& text) -> std::string {
+        return text.empty() ? "the " + what + " is empty" : std::string();
+    };
+    return CLI::Validator(check, "");
+}
+
+constexpr int kMaxCount = std::numeric_limits<int>::max();
 
 // What CLI11 fills in, before it is checked and turned into options.
 struct RawArguments {
@@ -46,23 +80,28 @@ struct RawArguments {
 void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
     cli.fallthrough();
     cli.add_flag("--headless", raw.headless, "run with no window and a fixed frame time");
-    cli.add_option("--data-dir", raw.dataDir, "folder for settings and the log (default: $XDG_DATA_HOME/mergefront)");
-    cli.add_option("--seed", options.seed, "seed of the game's random generator")->check(CLI::NonNegativeNumber);
-    raw.framesOption = cli.add_option("--frames", raw.frames, "number of frames to run")->check(CLI::NonNegativeNumber);
-    raw.scriptOption = cli.add_option("--script", raw.script, "run a scenario script headless and exit");
+    cli.add_option("--data-dir", raw.dataDir, "folder for settings and the log (default: $XDG_DATA_HOME/mergefront)")
+        ->check(notEmpty("folder name"));
+    cli.add_option("--seed", options.seed, "seed of the game's random generator")
+        ->transform(wholeNumber<uint64_t>(0, std::numeric_limits<uint64_t>::max(), "NONNEGATIVE"));
+    raw.framesOption = cli.add_option("--frames", raw.frames, "number of frames to run")
+                           ->transform(wholeNumber(0, kMaxCount, "NONNEGATIVE"));
+    raw.scriptOption =
+        cli.add_option("--script", raw.script, "run a scenario script headless and exit")->check(notEmpty("file name"));
     raw.framesOption->excludes(raw.scriptOption);
     raw.levelOption = cli.add_option("--level", raw.level, "start at this displayed level (1 = the first)")
-                          ->check(CLI::PositiveNumber);
+                          ->transform(wholeNumber(1, kMaxCount, "POSITIVE"));
     cli.add_flag("--no-ads", options.noAds, "grant the rewards of videos that allow it without a video");
     cli.add_flag("--autoplay-duels", options.autoplayDuels,
                  "with --autoplay: also play a duel after each won level once the mode is open (unlocked only "
                  "by the --no-ads shortcut)");
     cli.add_flag("--offline", options.offline, "count the network as unreachable: duels show the no-connection popup");
     raw.autoplayOption = cli.add_option("--autoplay", raw.autoplay, "a bot plays this many levels headless and reports")
-                             ->check(CLI::PositiveNumber);
+                             ->transform(wholeNumber(1, kMaxCount, "POSITIVE"));
     raw.autoplayOption->excludes(raw.scriptOption);
     raw.screenshotOption =
-        cli.add_option("--screenshot", raw.screenshot, "draw the game, save the last of --frames frames as PNG, exit");
+        cli.add_option("--screenshot", raw.screenshot, "draw the game, save the last of --frames frames as PNG, exit")
+            ->check(notEmpty("file name"));
 
     // Options of the main command still work after the subcommands (fallthrough).
     raw.prefs = cli.add_subcommand("prefs", "read and edit the saved settings");

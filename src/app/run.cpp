@@ -51,6 +51,12 @@ int runWindowed(const AppOptions& options, const std::filesystem::path& dataDir,
 
 int runScript(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log,
               const WindowRunner& window) {
+    // A folder opens as a stream that reads as empty, which would run as an empty script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(options.script, ignored)) {
+        std::cerr << "script error: cannot read " << options.script.string() << ": it is a folder\n";
+        return 1;
+    }
     std::ifstream file(options.script, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();

@@ -34,6 +34,8 @@ TEST(CommandLineTest, GoodArgumentsFillTheOptions) {
          30,
          ""},
         {{"--seed", "18446744073709551615", "--headless", "--frames", "0"}, RunMode::Headless, "", UINT64_MAX, 0, ""},
+        {{"--seed", "010", "--frames", "010"}, RunMode::Windowed, "", 10, 10, ""},
+        {{"--frames", "2147483647"}, RunMode::Windowed, "", 1, 2147483647, ""},
         {{"--script", "tour.mfs", "--seed", "3"}, RunMode::Script, "", 3, std::nullopt, "tour.mfs"},
         {{"--headless", "--script", "a b.mfs"}, RunMode::Script, "", 1, std::nullopt, "a b.mfs"},
         {{"--script", "a.mfs", "--offline"}, RunMode::Script, "", 1, std::nullopt, "a.mfs", true},
@@ -114,6 +116,45 @@ TEST(CommandLineTest, BadArgumentsGiveOneErrorLineAndExitCode2) {
         EXPECT_EQ(parsed.text.rfind("mergefront: ", 0), 0u) << parsed.text;
         EXPECT_EQ(app_test::lineCount(parsed.text), 1u) << parsed.text;
         EXPECT_EQ(parsed.text.back(), '\n');
+    }
+}
+
+struct BadNumberCase {
+    std::vector<std::string> args;
+    std::string message;  // between "mergefront: " and " (see mergefront --help)"
+};
+
+// Counts and the seed name their argument and the allowed range in plain digits; a
+// path given as "" is refused rather than read as not given.
+TEST(CommandLineTest, OutOfRangeNumbersAndEmptyPathsNameTheArgument) {
+    const std::string frames = "--frames: expected a whole number from 0 to 2147483647, got ";
+    const std::string level = "--level: expected a whole number from 1 to 2147483647, got ";
+    const std::string autoplay = "--autoplay: expected a whole number from 1 to 2147483647, got ";
+    const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
+    const std::vector<BadNumberCase> cases = {
+        {{"--level", "0"}, level + "'0'"},
+        {{"--level", "2147483648"}, level + "'2147483648'"},
+        {{"--frames", "-5"}, frames + "'-5'"},
+        {{"--frames", "1e3"}, frames + "'1e3'"},
+        {{"--frames", "\x1b[2J"}, frames + "'\\x1b[2J'"},
+        {{"--autoplay", "0"}, autoplay + "'0'"},
+        {{"--autoplay", "99999999999"}, autoplay + "'99999999999'"},
+        {{"--seed", "18446744073709551616"}, seed + "'18446744073709551616'"},
+        {{"--seed", "99999999999999999999999"}, seed + "'99999999999999999999999'"},
+        {{"--seed", "-3"}, seed + "'-3'"},
+        {{"--seed", "0x10"}, seed + "'0x10'"},
+        {{"--data-dir", ""}, "--data-dir: the folder name is empty"},
+        {{"--script", ""}, "--script: the file name is empty"},
+        {{"--screenshot", ""}, "--screenshot: the file name is empty"},
+        {{"prefs", "list", "--data-dir", ""}, "--data-dir: the folder name is empty"},
+    };
+    for (const BadNumberCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const app::ParsedCommandLine parsed = app::parseCommandLine(c.args);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.exitCode, 2);
+        EXPECT_TRUE(parsed.textIsError);
+        EXPECT_EQ(parsed.text, "mergefront: " + c.message + " (see mergefront --help)\n");
     }
 }
 

@@ -36,6 +36,12 @@ TEST(CommandLineRunTest, ScriptProblemsExitWith1AndNameTheLine) {
         app_test::runBinary({"--data-dir", data.path().string(), "--script", (data / "none.mfs").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("script error: cannot read"), std::string::npos) << missing.err;
+
+    // A folder reads as an empty stream: it must not pass for an empty script.
+    const auto folder = app_test::runBinary({"--data-dir", data.path().string(), "--script", data.path().string()});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_EQ(folder.out, "");
+    EXPECT_EQ(folder.err, "script error: cannot read " + data.path().string() + ": it is a folder\n");
 }
 
 // The real program: the same unlock goes to matchmaking in a script run (which

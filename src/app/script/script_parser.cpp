@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/setting_text.h"
+#include "engine/log/log_text.h"
 
 namespace app::script {
 
@@ -46,7 +47,8 @@ std::optional<T> number(std::string_view word) {
     return value;
 }
 
-std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Script text quoted in an error, escaped: a binary line must not reach the terminal raw.
+std::string inQuotes(std::string_view s) { return "'" + eng::shownText(s) + "'"; }
 
 // Each returns an error message, or nothing when the command was filled in.
 using Error = std::optional<std::string>;

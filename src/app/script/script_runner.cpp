@@ -4,6 +4,7 @@
 #include "app/script/script_lookup.h"
 #include "app/script/script_parser.h"
 #include "app/setting_text.h"
+#include "engine/log/log_text.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_system.h"
@@ -14,7 +15,8 @@ namespace app::script {
 
 namespace {
 
-std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+// A name from the script quoted in an error, escaped as the parser's errors are.
+std::string inQuotes(const std::string& s) { return "'" + eng::shownText(s) + "'"; }
 
 }  // namespace
 

@@ -9,6 +9,7 @@ namespace {
 
 using app::script::Op;
 using app::script::parseScript;
+using namespace std::string_literals;
 
 struct BadCase {
     std::string text;
@@ -39,6 +40,10 @@ TEST(ScriptParserTest, TheFirstBadLineIsNamedAndNothingRuns) {
         {"print-pref a b", 1, "print-pref: expected 'print-pref KEY'"},
         {"dump all", 1, "dump: expected 'dump'"},
         {"frames 1\n# fine\nDump\n", 3, "unknown command 'Dump'"},
+        // Binary text comes back escaped, never raw.
+        {"\177ELF\x02\x01\x01\0\x1b[2J"s, 1, "unknown command '\\x7fELF\\x02\\x01\\x01\\x00\\x1b[2J'"},
+        {"prefs-set k int 4\x1b]0;x\x07", 1, "prefs-set: '4\\x1b]0;x\\x07' is not a valid int"},
+        {"tap-world 1 \x08 2", 1, "tap-world: '\\x08' is not a number"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.text);

@@ -30,6 +30,8 @@ TEST_F(ScriptRunnerTest, ACommandOnAMissingOrUnusableTargetFailsWithoutRunningFr
         {"line-cells 2 0 2 1 2 3", "no active cell named 'Ground (2,3)'"},
         {"tap-world 0 0 -20", "(0, 0, -20) is behind the camera"},
         {"tap-world 40 0 0", "(40, 0, 0) is off the screen"},
+        {"press Nope\x1b[2J", "press: no active button named 'Nope\\x1b[2J'"},
+        {"print-active \x01Nope", "print-active: no object named '\\x01Nope'"},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.line);
