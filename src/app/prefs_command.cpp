@@ -1,13 +1,22 @@
 #include "app/prefs_command.h"
 
+#include <limits>
+
 #include "app/setting_text.h"
+#include "engine/log/log_text.h"
 
 namespace app {
 
 namespace {
 
+// Saved keys and values as a listing shows them: control bytes escaped so one
+// cannot forge a line or reach the terminal, never cut (scripts read them whole).
+std::string shown(std::string_view saved) { return eng::shownText(saved, std::numeric_limits<std::size_t>::max()); }
+
 int list(const eng::SettingsStore& store, std::ostream& out) {
-    for (const auto& e : store.entries()) out << e.key << ' ' << valueTypeName(e.type) << ' ' << e.text << '\n';
+    for (const auto& e : store.entries()) {
+        out << shown(e.key) << ' ' << valueTypeName(e.type) << ' ' << shown(e.text) << '\n';
+    }
     return 0;
 }
 
@@ -18,7 +27,7 @@ int get(const PrefsRequest& request, const eng::SettingsStore& store, std::ostre
     }
     for (const auto& e : store.entries()) {
         if (e.key == request.key) {
-            out << e.text << '\n';
+            out << shown(e.text) << '\n';
             return 0;
         }
     }

@@ -12,6 +12,7 @@
 #include "app/script/script_runner.h"
 #include "app/session.h"
 #include "engine/log/log.h"
+#include "engine/log/log_text.h"
 
 namespace app {
 
@@ -128,7 +129,8 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
     }
     eng::Log log;
     if (!log.openFile((dataDir / "mergefront.log").string())) {
-        log.error("cannot open the log file in " + dataDir.string());
+        log.error("cannot use the log file: " + eng::shownText(log.fileProblem(), eng::kShownPathLimit) +
+                  "; the log goes to stderr only");
     }
     switch (options.mode) {
         case RunMode::Prefs:

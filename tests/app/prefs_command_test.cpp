@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include "app/app_test_support.h"
+#include "engine/log/log.h"
+#include "engine/settings/settings_store.h"
 
 namespace {
 
@@ -45,6 +47,38 @@ TEST_F(PrefsCommandTest, ListPrintsEveryValueSortedByKeyWithItsType) {
     const RunResult list = prefs({"list"});
     EXPECT_EQ(list.exitCode, 0) << list.err;
     EXPECT_EQ(list.out, "alpha float 0.5\nbeta string retyped\nmid int -3\nzeta string two words\n");
+}
+
+// Saved text reaches the listing with its control bytes escaped, so a value can
+// neither forge a line of its own nor send the terminal an escape sequence; plain
+// values, long ones too, print whole as saved.
+TEST_F(PrefsCommandTest, ListAndGetShowControlBytesEscapedAndPlainValuesWhole) {
+    const std::string longPlain(300, 'v');
+    const struct {
+        const char* key;
+        std::string saved;
+        std::string shown;
+    } cases[] = {
+        {"forged", "1\n[error] settings: forged", "1\\n[error] settings: forged"},
+        {"colour", "\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+        {"long", longPlain, longPlain},
+        {"plain", "two words", "two words"},
+    };
+    {
+        eng::Log log;
+        log.setEchoToStderr(false);
+        auto store = eng::SettingsStore::open(data.path(), log);
+        for (const auto& c : cases) store->setString(c.key, c.saved);
+        ASSERT_TRUE(store->commit());
+    }
+    std::string listing;
+    for (const char* key : {"colour", "forged", "long", "plain"}) {
+        for (const auto& c : cases) {
+            if (std::string(c.key) == key) listing += std::string(key) + " string " + c.shown + "\n";
+        }
+    }
+    EXPECT_EQ(prefs({"list"}).out, listing);
+    for (const auto& c : cases) EXPECT_EQ(prefs({"get", c.key}).out, c.shown + "\n") << c.key;
 }
 
 TEST_F(PrefsCommandTest, GetOfAMissingKeyExits1WithOneErrorLine) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/app_test_support.h"
+#include "support/named_pipe.h"
 
 namespace {
 
@@ -76,6 +79,41 @@ TEST(CommandLineRunTest, OfflineRunsShowTheNoConnectionPopup) {
         const app_test::RunResult run = app_test::runBinary(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.expected);
+    }
+}
+
+// A data folder whose files are not files: the run starts, plays and ends, with
+// one line about each, and never waits on a named pipe.
+TEST(CommandLineRunTest, DataFilesThatAreNoRegularFilesDoNotStopTheRun) {
+    using namespace std::chrono_literals;
+    const struct {
+        const char* name;
+        bool pipe;
+        const char* line;
+    } cases[] = {
+        {"ads.json", false, "ads.json is a directory; using built-in defaults"},
+        {"ads.json", true, "ads.json is a named pipe; using built-in defaults"},
+        {"ads.jsonl", true, "ads.jsonl is a named pipe"},
+        {"mergefront.log", true, "mergefront.log is a named pipe; the log goes to stderr only"},
+        {"mergefront.log", false, "mergefront.log is a directory; the log goes to stderr only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.pipe ? " pipe" : " directory"));
+        app_test::TempDir data;
+        if (c.pipe) {
+            test_support::makeNamedPipe(data / c.name);
+        } else {
+            std::filesystem::create_directory(data / c.name);
+        }
+        app_test::RunResult run;
+        EXPECT_TRUE(test_support::returnsWithin(20s, {data / c.name}, [&] {
+            run = app_test::runBinary({"--headless", "--frames", "3", "--data-dir", data.path().string()});
+        }));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const bool logFile = std::string(c.name) != "mergefront.log";
+        const std::string log = logFile ? app_test::readText(data / "mergefront.log") : run.err;
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_NE(log.find("headless run: 3 frames"), std::string::npos) << log;
     }
 }
 

@@ -6,20 +6,22 @@
 
 #include "engine/animation/animation_loader.h"
 #include "engine/log/log.h"
+#include "engine/log/log_text.h"
 
 namespace eng {
 
 bool AnimationLibrary::loadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     if (!in) {
-        log_.error("animation: cannot open " + path.string());
+        log_.error("animation: cannot open " + shownText(path.string(), kShownPathLimit));
         return false;
     }
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(in, nullptr, true, true);
     } catch (const nlohmann::json::exception& e) {
-        log_.error("animation: " + path.string() + " is not valid JSON: " + e.what());
+        log_.error("animation: " + shownText(path.string(), kShownPathLimit) +
+                   " is not valid JSON: " + shownText(e.what(), kShownPathLimit));
         return false;
     }
     return loadJson(json, path.string());
@@ -41,7 +43,8 @@ bool AnimationLibrary::loadOne(const nlohmann::json& json, std::string_view sour
         const auto name = json.is_object() ? json.find("name") : json.end();
         const std::string label =
             json.is_object() && name != json.end() && name->is_string() ? name->get<std::string>() : "?";
-        log_.error("animation: " + std::string(source) + ": controller '" + label + "' skipped: " + error);
+        log_.error("animation: " + shownText(source, kShownPathLimit) + ": controller '" + shownText(label) +
+                   "' skipped: " + shownText(error, kShownPathLimit));
         return false;
     }
     add(std::move(controller));

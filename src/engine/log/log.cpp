@@ -1,5 +1,9 @@
 #include "engine/log/log.h"
 
+#include <cstdio>
+
+#include "engine/log/log_text.h"
+
 namespace eng {
 
 Log::Log() = default;
@@ -11,9 +15,14 @@ void Log::write(LogLevel level, std::string_view text) {
     const char* prefix = level == LogLevel::Error ? "[error] " : "[info] ";
     if (level == LogLevel::Error) ++errors_;
     if (echo_) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
-    if (file_ != nullptr) {
-        std::fprintf(file_, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
-        std::fflush(file_);
+    if (file_.isOpen()) {
+        std::string line = prefix;
+        line.append(text);
+        line += '\n';
+        // A file that stops taking lines is closed; stderr hears why, once.
+        if (!file_.append(line)) {
+            std::fprintf(stderr, "[error] log file: %s\n", shownText(file_.problem(), kShownPathLimit).c_str());
+        }
     }
     if (capturing_) lines_.push_back(Line{level, std::string(text)});
 }
@@ -23,17 +32,19 @@ void Log::setEchoToStderr(bool echo) {
     echo_ = echo;
 }
 
-bool Log::openFile(const std::string& path) {
+bool Log::openFile(const std::string& path, RotationLimits limits) {
     std::lock_guard lock(mutex_);
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = std::fopen(path.c_str(), "a");
-    return file_ != nullptr;
+    return file_.open(path, limits);
+}
+
+std::string Log::fileProblem() const {
+    std::lock_guard lock(mutex_);
+    return file_.problem();
 }
 
 void Log::closeFile() {
     std::lock_guard lock(mutex_);
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
+    file_.close();
 }
 
 void Log::startCapture() {

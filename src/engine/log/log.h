@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/files/rotating_file.h"
 
 namespace eng {
 
@@ -30,8 +31,10 @@ public:
     void write(LogLevel level, std::string_view text);
 
     void setEchoToStderr(bool echo);
-    // Appends to this file from now on; returns false when it cannot be opened.
-    bool openFile(const std::string& path);
+    // Appends to this file from now on, kept within `limits` (see RotatingFile);
+    // returns false when it cannot be used, and `fileProblem()` says why.
+    bool openFile(const std::string& path, RotationLimits limits = kLogFileLimits);
+    std::string fileProblem() const;
     void closeFile();
 
     // Keeps every later line in memory, for tests.
@@ -43,7 +46,7 @@ public:
 private:
     mutable std::mutex mutex_;
     bool echo_ = true;
-    std::FILE* file_ = nullptr;
+    RotatingFile file_;
     bool capturing_ = false;
     std::vector<Line> lines_;
     size_t errors_ = 0;

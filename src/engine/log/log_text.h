@@ -12,6 +12,8 @@ namespace eng {
 // than `limit` bytes is cut to its first `limit` bytes followed by
 // "... (N bytes)". Printable text within the limit comes back unchanged.
 inline constexpr std::size_t kShownTextLimit = 80;
+// For file paths and lines holding them, which are long but never huge.
+inline constexpr std::size_t kShownPathLimit = 4096;
 std::string shownText(std::string_view text, std::size_t limit = kShownTextLimit);
 
 }  // namespace eng

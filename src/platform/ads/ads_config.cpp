@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include "engine/files/data_file.h"
 #include "engine/log/log.h"
+#include "engine/log/log_text.h"
 
 namespace platform {
 
@@ -31,18 +32,19 @@ json defaultFile() {
                   {"eventLog", true}}}};
 }
 
+std::string shownPath(const std::filesystem::path& file) { return eng::shownText(file.string(), eng::kShownPathLimit); }
+
 void writeDefault(const std::filesystem::path& file, eng::Log& log) {
-    {
-        std::ofstream out(file);
-        if (!out) {
-            log.info("ads settings: cannot create " + file.string() + "; using built-in defaults");
-            return;
-        }
-        out << defaultFile().dump(2) << '\n';
+    // Created here and only if nothing took the name since it was found missing.
+    eng::DataFileOpen out = eng::openDataFile(file, eng::DataFileMode::CreateFresh);
+    if (!out.file) {
+        log.info("ads settings: cannot create " + shownPath(file) + " (" + out.problem + "); using built-in defaults");
+        return;
     }
-    std::error_code ec;
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
+    const std::string text = defaultFile().dump(2) + '\n';
+    if (::write(out.file.fd(), text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        log.info("ads settings: cannot write " + shownPath(file) + "; using built-in defaults");
+    }
 }
 
 // Reads a text field; anything but a string keeps the default.
@@ -100,15 +102,18 @@ AdsConfig loadAdsConfig(const std::filesystem::path& dataDir, eng::Log& log) {
     AdsConfig config;
     config.local.eventLogPath = dataDir / kAdsEventLogFile;
     const std::filesystem::path file = dataDir / kAdsConfigFile;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    const eng::DataFileText read = eng::readDataFile(file);
+    if (read.missing) {
         writeDefault(file, log);
         return config;
     }
-    std::ifstream in(file);
-    const json doc = json::parse(in, nullptr, false);
+    if (!read.text) {
+        log.info("ads settings: " + shownPath(file) + " " + read.problem + "; using built-in defaults");
+        return config;
+    }
+    const json doc = json::parse(*read.text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        log.info("ads settings: " + file.string() + " is not a JSON object; using built-in defaults");
+        log.info("ads settings: " + shownPath(file) + " is not a JSON object; using built-in defaults");
         return config;
     }
     readText(doc, "appKey", config.appKey, log);

@@ -26,7 +26,9 @@ inline constexpr const char* kAdsEventLogFile = "ads.jsonl";
 
 // Reads <dataDir>/ads.json. A missing file is created (readable by the user only)
 // with empty key and units and the default simulation. A damaged file or field
-// logs one line naming the field (never its value) and keeps the default.
+// logs one line naming the field (never its value) and keeps the default; so does
+// a name that is not a regular file (a directory, a named pipe), which is never
+// read, or a file that cannot be read or is larger than eng::kDataFileReadLimit.
 AdsConfig loadAdsConfig(const std::filesystem::path& dataDir, eng::Log& log);
 
 }  // namespace platform

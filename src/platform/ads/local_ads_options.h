@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/files/rotating_file.h"
+
 namespace platform {
 
 // How the local ad service behaves. Rates are chances in [0, 1] that a load
@@ -22,6 +24,7 @@ struct LocalAdsOptions {
     int rewardAmount = 1;
     // One JSON line per delivered event is appended here; empty = no record.
     std::filesystem::path eventLogPath;
+    eng::RotationLimits eventLogLimits = eng::kRecordFileLimits;
 };
 
 }  // namespace platform

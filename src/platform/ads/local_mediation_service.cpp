@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/log/log.h"
+#include "engine/log/log_text.h"
 
 namespace platform {
 
@@ -19,8 +20,9 @@ void addOnce(std::vector<T*>& list, T* item) {
 LocalMediationService::LocalMediationService(LocalAdsOptions options, ScriptedAdOutcomes& outcomes, eng::Log& log)
     : options_(std::move(options)), log_(log), outcomes_(outcomes), random_(options_.seed) {
     if (!options_.eventLogPath.empty()) {
-        recordFile_.open(options_.eventLogPath, std::ios::app);
-        if (!recordFile_) log_.info("ad service: cannot open the ad event record " + options_.eventLogPath.string());
+        if (!recordFile_.open(options_.eventLogPath, options_.eventLogLimits)) {
+            log_.info("ad service: no ad event record: " + eng::shownText(recordFile_.problem(), eng::kShownPathLimit));
+        }
     }
 }
 
@@ -70,12 +72,14 @@ LocalMediationService::Listeners LocalMediationService::listeners() const {
 
 void LocalMediationService::record(double time, const std::string& event, const nlohmann::json& detail) {
     std::lock_guard lock(recordMutex_);
-    if (!recordFile_.is_open()) return;
+    if (!recordFile_.isOpen()) return;
     nlohmann::json line = detail.is_object() ? detail : nlohmann::json::object();
     line["time"] = time;
     line["event"] = event;
-    recordFile_ << line.dump() << '\n';
-    recordFile_.flush();
+    if (!recordFile_.append(line.dump() + '\n')) {
+        log_.info("ad service: the ad event record stops: " +
+                  eng::shownText(recordFile_.problem(), eng::kShownPathLimit));
+    }
 }
 
 AdScreenState LocalMediationService::screenState() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/random.h"
+#include "engine/files/rotating_file.h"
 #include "platform/ads/ad_mediation_service.h"
 #include "platform/ads/ad_outcomes.h"
 #include "platform/ads/callback_worker.h"
@@ -151,7 +151,7 @@ private:
     uint64_t nextSession_ = 0;
 
     std::mutex recordMutex_;
-    std::ofstream recordFile_;
+    eng::RotatingFile recordFile_;
 
     CallbackWorker worker_;  // last: stopped before anything it might touch goes
 };

@@ -1,15 +1,18 @@
-#include "platform/ads/ads_config.h"
-
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "engine/files/data_file.h"
 #include "engine/log/log.h"
+#include "platform/ads/ads_config.h"
+#include "support/named_pipe.h"
 
 namespace {
 
@@ -88,6 +91,51 @@ TEST_F(AdsConfigTest, BadFieldsKeepTheirDefaultsAndNameTheFieldNotTheValue) {
         EXPECT_EQ(line.text.find("12345678"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
     }
+}
+
+// What stands at ads.json is never taken for the config unless it is a regular
+// file that can be read whole: one line says why, the defaults hold, and
+// nothing waits on a named pipe or a device.
+TEST_F(AdsConfigTest, ANameThatIsNoReadableFileGivesOneLineAndTheDefaults) {
+    using namespace std::chrono_literals;
+    const fs::path file = dir / "ads.json";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* why;
+    } cases[] = {
+        {"directory", [&] { fs::create_directory(file); }, "ads.json is a directory"},
+        {"named pipe", [&] { test_support::makeNamedPipe(file); }, "ads.json is a named pipe"},
+        {"device", [&] { fs::create_symlink("/dev/zero", file); }, "ads.json is a device"},
+        {"garbage", [&] { std::ofstream(file) << std::string("\x00\xff\x1b[2J{", 7); }, "is not a JSON object"},
+        {"too large", [&] { std::ofstream(file) << std::string(eng::kDataFileReadLimit + 1, ' '); },
+         "ads.json is larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        c.make();
+        log.startCapture();
+        platform::AdsConfig config;
+        config.appKey = "unset";
+        EXPECT_TRUE(test_support::returnsWithin(2s, {file}, [&] { config = platform::loadAdsConfig(dir, log); }));
+        EXPECT_EQ(config.appKey, "");
+        EXPECT_DOUBLE_EQ(config.local.rewardedFillRate, 1.0);
+        EXPECT_EQ(config.local.eventLogPath, dir / "ads.jsonl");
+        const auto lines = log.captured();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].text.find(c.why), std::string::npos) << lines[0].text;
+        EXPECT_NE(lines[0].text.find("using built-in defaults"), std::string::npos) << lines[0].text;
+    }
+}
+
+TEST_F(AdsConfigTest, TheFolderNameIsShownWithItsControlBytesEscaped) {
+    const fs::path odd = dir / "a\nb";
+    fs::create_directories(odd / "ads.json");
+    platform::loadAdsConfig(odd, log);
+    const auto lines = log.captured();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("a\\nb/ads.json is a directory"), std::string::npos) << lines[0].text;
 }
 
 }  // namespace

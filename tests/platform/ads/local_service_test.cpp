@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -12,8 +13,12 @@
 
 #include "engine/log/log.h"
 #include "platform/ads/local_mediation_service.h"
+#include "support/named_pipe.h"
+#include "support/temp_dir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using platform::AdOnScreen;
 using platform::RewardedOutcome;
@@ -293,6 +298,55 @@ TEST_F(LocalAdServiceTest, EveryDeliveredEventIsRecordedAsOneJsonLine) {
         }
     }
     EXPECT_TRUE(rewarded);
+}
+
+TEST_F(LocalAdServiceTest, ARecordNameThatIsNoRegularFileIsSkippedWithOneLine) {
+    using namespace std::chrono_literals;
+    test_support::TempDir dir;
+    fs::create_directory(dir / "folder.jsonl");
+    test_support::makeNamedPipe(dir / "pipe.jsonl");
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {{"folder.jsonl", "folder.jsonl is a directory"}, {"pipe.jsonl", "pipe.jsonl is a named pipe"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.startCapture();
+        platform::LocalAdsOptions o;
+        o.eventLogPath = dir / c.name;
+        EXPECT_TRUE(test_support::returnsWithin(2s, {dir / "pipe.jsonl"}, [&] {
+            ready(o);
+            service->showRewardedVideo("GetNear");
+            service->tick(10.0);
+            service.reset();
+        }));
+        size_t mentions = 0;
+        for (const auto& line : log.captured()) {
+            if (line.text.find(c.why) != std::string::npos) ++mentions;
+        }
+        EXPECT_EQ(mentions, 1u);
+    }
+}
+
+TEST_F(LocalAdServiceTest, TheRecordIsRotatedBySizeAndKeepsWholeLines) {
+    test_support::TempDir dir;
+    platform::LocalAdsOptions o;
+    o.eventLogPath = dir / "ads.jsonl";
+    o.eventLogLimits = {300, 2};
+    ready(o);
+    for (int i = 0; i < 4; ++i) {
+        service->showRewardedVideo("GetNear");
+        service->tick(10.0 * (i + 1));
+    }
+    service.reset();
+    for (const char* name : {"ads.jsonl", "ads.jsonl.1", "ads.jsonl.2"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::exists(dir / name));
+        EXPECT_LE(fs::file_size(dir / name), 300u);
+        std::ifstream in(dir / name);
+        for (std::string line; std::getline(in, line);) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+    }
+    EXPECT_FALSE(fs::exists(dir / "ads.jsonl.3"));
 }
 
 }  // namespace
