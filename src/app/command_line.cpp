@@ -8,6 +8,7 @@
 
 #include "app/setting_text.h"
 #include "engine/log/log_text.h"
+#include "game/core/saved_values.h"
 
 namespace app {
 
@@ -90,7 +91,7 @@ void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
         cli.add_option("--script", raw.script, "run a scenario script headless and exit")->check(notEmpty("file name"));
     raw.framesOption->excludes(raw.scriptOption);
     raw.levelOption = cli.add_option("--level", raw.level, "start at this displayed level (1 = the first)")
-                          ->transform(wholeNumber(1, kMaxCount, "POSITIVE"));
+                          ->transform(wholeNumber(1, game::kTopSavedLevel + 1, "POSITIVE"));
     cli.add_flag("--no-ads", options.noAds, "grant the rewards of videos that allow it without a video");
     cli.add_flag("--autoplay-duels", options.autoplayDuels,
                  "with --autoplay: also play a duel after each won level once the mode is open (unlocked only "

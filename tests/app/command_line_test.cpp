@@ -128,12 +128,13 @@ struct BadNumberCase {
 // path given as "" is refused rather than read as not given.
 TEST(CommandLineTest, OutOfRangeNumbersAndEmptyPathsNameTheArgument) {
     const std::string frames = "--frames: expected a whole number from 0 to 2147483647, got ";
-    const std::string level = "--level: expected a whole number from 1 to 2147483647, got ";
+    const std::string level = "--level: expected a whole number from 1 to 99999, got ";
     const std::string autoplay = "--autoplay: expected a whole number from 1 to 2147483647, got ";
     const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
     const std::vector<BadNumberCase> cases = {
         {{"--level", "0"}, level + "'0'"},
         {{"--level", "2147483648"}, level + "'2147483648'"},
+        {{"--level", "100000"}, level + "'100000'"},
         {{"--frames", "-5"}, frames + "'-5'"},
         {{"--frames", "1e3"}, frames + "'1e3'"},
         {{"--frames", "\x1b[2J"}, frames + "'\\x1b[2J'"},

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/log/log_text.h"
+
 namespace eng {
 namespace {
 
@@ -56,12 +58,14 @@ SettingMap loadSettings(sqlite3* db, Log& log) {
         const std::int64_t code = sqlite3_column_int64(row, 1);
         const auto type = sqlite3_column_type(row, 1) == SQLITE_INTEGER ? valueTypeFromCode(code) : std::nullopt;
         if (!type) {
-            log.error("settings: skipping '" + key + "': unknown type code " + columnString(row, 1));
+            log.error("settings: skipping '" + shownText(key) + "': unknown type code " +
+                      shownText(columnString(row, 1)));
             continue;
         }
         auto value = decodeValue(row, *type);
         if (!value) {
-            log.error("settings: skipping '" + key + "': stored value does not fit type code " + std::to_string(code));
+            log.error("settings: skipping '" + shownText(key) + "': stored value does not fit type code " +
+                      std::to_string(code));
             continue;
         }
         values.insert_or_assign(std::move(key), std::move(*value));
