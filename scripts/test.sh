@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build and an
-# address+undefined sanitizer build in which any finding fails the run.
+# address+undefined sanitizer build in which any finding fails the run. Then the fuzz
+# build runs each fuzz target over its corpus and a short burst of new inputs; each
+# target counts as one test.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -38,10 +40,51 @@ run_suite() {
   [ "$rc" -eq 0 ] || status=1
 }
 
+# Each target reads its corpus, then tries this many new inputs; what it finds goes to a
+# scratch folder, never into the repository.
+fuzz_runs=2000
+
+run_fuzz() {
+  echo "== fuzz build"
+  "$root/scripts/build.sh" fuzz || { status=1; return; }
+  echo "== fuzz targets"
+  local scratch source target passed=0 failed=0
+  scratch=$(mktemp -d)
+  for source in "$root"/fuzz/*_fuzz.cpp; do
+    target=$(basename "$source" _fuzz.cpp)
+    mkdir -p "$scratch/$target/new"
+    if "$root/build/fuzz/fuzz/mf_fuzz_$target" -runs=$fuzz_runs -timeout=10 \
+      -artifact_prefix="$scratch/$target/" "$scratch/$target/new" "$root/fuzz/corpus/$target" \
+      >"$scratch/$target/log" 2>&1; then
+      echo "fuzz $target: passed"
+      passed=$((passed + 1))
+    else
+      echo "fuzz $target: FAILED"
+      grep -E 'ERROR|broken promise|runtime error|SUMMARY' "$scratch/$target/log" | head -n 10
+      local f
+      for f in "$scratch/$target"/crash-* "$scratch/$target"/timeout-* "$scratch/$target"/leak-*; do
+        [ -e "$f" ] || continue
+        echo "fuzz $target: input that failed (base64):"
+        base64 "$f" | head -n 20
+      done
+      failed=$((failed + 1))
+    fi
+  done
+  rm -rf "$scratch"
+  if [ $((passed + failed)) -eq 0 ]; then
+    echo "fuzz: no target ran" >&2
+    status=1
+  fi
+  total_passed=$((total_passed + passed))
+  total_failed=$((total_failed + failed))
+  [ "$failed" -eq 0 ] || status=1
+}
+
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 run_suite release
 run_suite asan
+run_fuzz
 
-echo "both builds: $total_passed passed, $total_failed failed"
+echo "all builds: $total_passed passed, $total_failed failed (release, asan, fuzz)"
 exit $status

@@ -6,14 +6,18 @@
 
 namespace game {
 
+// Room for the longest fixed form: a sign, "0.", up to 323 zeros before the first
+// digit of the smallest doubles, and 17 digits; or 309 digits for the largest.
+constexpr size_t kFixedChars = 400;
+
 std::string formatGeneral(double value) {
-    std::array<char, 64> buf{};
+    std::array<char, kFixedChars> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
     return std::string(buf.data(), res.ptr);
 }
 
 std::string formatGeneral(float value) {
-    std::array<char, 64> buf{};
+    std::array<char, kFixedChars> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
     return std::string(buf.data(), res.ptr);
 }

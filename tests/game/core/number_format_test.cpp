@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include "game/core/number_format.h"
 
@@ -36,6 +39,20 @@ TEST(FormatNumber, GeneralFormHasNoTrailingZeros) {
     EXPECT_EQ(game::formatGeneral(120.5), "120.5");
     EXPECT_EQ(game::formatGeneral(0.1f), "0.1");
     EXPECT_EQ(game::formatGeneral(55.000004f), "55.000004");
+}
+
+// The fixed form of the largest and smallest doubles runs to hundreds of digits.
+TEST(FormatNumber, GeneralFormReadsBackAtTheEndsOfTheRange) {
+    for (double v : {1e300, -std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                     std::numeric_limits<double>::min(), 1e-300}) {
+        const std::string text = game::formatGeneral(v);
+        double back = 0.0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+        EXPECT_EQ(ec, std::errc()) << v;
+        EXPECT_EQ(end, text.data() + text.size()) << v;
+        EXPECT_EQ(back, v) << text;
+    }
+    EXPECT_EQ(game::formatGeneral(1e300).size(), 301u);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// Scenario scripts. A script either fails on one line, with no commands kept, or every
+// command comes from its own line in order with the fields its verb promises: whole
+// non-negative frame counts, finite non-negative waits, finite points, non-negative
+// cells in pairs, and names without the surrounding blanks or a line break.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "app/script/script_parser.h"
+#include "fuzz_check.h"
+
+namespace {
+
+bool trimmedName(const std::string& name) {
+    constexpr std::string_view kBlanks = " \t\r";
+    return !name.empty() && name.find('\n') == std::string::npos && kBlanks.find(name.front()) == std::string_view::npos &&
+           kBlanks.find(name.back()) == std::string_view::npos;
+}
+
+void checkCommand(const app::script::Command& c) {
+    using app::script::Op;
+    switch (c.op) {
+        case Op::Load:
+        case Op::Press:
+        case Op::PrintText:
+        case Op::PrintActive:
+        case Op::PrintPref:
+        case Op::PrefsSet:
+            FUZZ_CHECK(trimmedName(c.name));
+            break;
+        case Op::Frames:
+            FUZZ_CHECK(c.count <= static_cast<uint64_t>(INT32_MAX));
+            break;
+        case Op::Wait:
+            FUZZ_CHECK(std::isfinite(c.seconds) && c.seconds >= 0.0);
+            break;
+        case Op::TapWorld:
+            for (int i = 0; i < 3; ++i) FUZZ_CHECK(std::isfinite(c.point[i]));
+            break;
+        case Op::DragCell:
+        case Op::DragHold:
+            FUZZ_CHECK(c.cells.size() == 2);
+            break;
+        case Op::LineCells:
+            FUZZ_CHECK(c.cells.size() >= 2);
+            break;
+        case Op::Seed:
+        case Op::Ads:
+        case Op::Dump:
+            break;
+    }
+    for (const app::script::Cell& cell : c.cells) FUZZ_CHECK(cell.column >= 0 && cell.row >= 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text = fuzz::asText(data, size);
+    const app::script::ParsedScript parsed = app::script::parseScript(text);
+    const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+
+    if (parsed.error) {
+        FUZZ_CHECK(parsed.commands.empty());
+        FUZZ_CHECK(parsed.error->line >= 1 && parsed.error->line <= lines);
+        FUZZ_CHECK(!parsed.error->message.empty());
+        return 0;
+    }
+    int previous = 0;
+    for (const app::script::Command& c : parsed.commands) {
+        FUZZ_CHECK(c.line > previous && c.line <= lines);
+        previous = c.line;
+        checkCommand(c);
+    }
+    return 0;
+}

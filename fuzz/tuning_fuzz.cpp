@@ -1,0 +1,48 @@
+// The hero tables, read the way the game reads them: the input is written as
+// heroes.json in an empty folder and loaded over the built-in tables. A load that
+// succeeds leaves every table with an entry per level and five environment names; one
+// that fails logs one error line and leaves the built-in tables exactly as they were.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/log/log.h"
+#include "fuzz_check.h"
+#include "game/scenes/tuning.h"
+
+namespace {
+
+constexpr size_t kLevels = 10;
+
+bool sameKind(const game::HeroKindTuning& a, const game::HeroKindTuning& b) {
+    return a.hpNear == b.hpNear && a.hpFar == b.hpFar && a.damageNear == b.damageNear && a.damageFar == b.damageFar &&
+           a.scale == b.scale && a.coinGift == b.coinGift && a.names == b.names;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::filesystem::path dir = fuzz::writeInput("heroes.json", fuzz::asText(data, size));
+    eng::Log log;
+    log.setEchoToStderr(false);
+    log.startCapture();
+    const game::Tuning defaults = game::Tuning::defaults();
+    game::Tuning tuning = defaults;
+    const bool loaded = tuning.load(dir, log);
+
+    if (!loaded) {
+        FUZZ_CHECK(log.errorCount() == 1);
+        for (size_t i = 0; i < tuning.heroes.size(); ++i) FUZZ_CHECK(sameKind(tuning.heroes[i], defaults.heroes[i]));
+        FUZZ_CHECK(tuning.environmentNames == defaults.environmentNames);
+        return 0;
+    }
+    FUZZ_CHECK(log.errorCount() == 0);
+    for (const game::HeroKindTuning& k : tuning.heroes) {
+        for (const auto* table : {&k.hpNear, &k.hpFar, &k.damageNear, &k.damageFar, &k.scale, &k.coinGift}) {
+            FUZZ_CHECK(table->size() >= kLevels);
+        }
+        FUZZ_CHECK(k.names.size() >= kLevels);
+    }
+    FUZZ_CHECK(tuning.environmentNames.size() >= 5);
+    return 0;
+}
