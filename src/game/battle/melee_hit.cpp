@@ -5,7 +5,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
-#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/battle/coin_gift.h"
@@ -27,6 +26,14 @@ void showFor(eng::Component& owner, const eng::ObjectRef& effect, double seconds
     if (o == nullptr) return;
     o->setActive(true);
     owner.runAfter(seconds, [effect] { eng::setActive(effect, false); });
+}
+
+// Removes every collider of `o` and of the objects below it, active or not.
+void destroyVolumes(eng::Engine& engine, const eng::SceneObject& o) {
+    for (eng::Collider* volume : o.getComponents<eng::Collider>()) engine.destroy(*volume);
+    for (const eng::ObjectRef& child : o.children()) {
+        if (const eng::SceneObject* c = child.get()) destroyVolumes(engine, *c);
+    }
 }
 
 }  // namespace
@@ -82,10 +89,11 @@ void PlayerController::hideGiftCoinAfter(double seconds) {
     });
 }
 
+// The body's box goes and with it every other volume of the unit, on or off: the
+// attack volumes a fight switches back on each frame, a boss's swing zones. A body
+// left with any volume would keep stopping shots (and paying for them) for ever.
 void PlayerController::waitdestroyBoxCollider() {
-    runAfter(2.0, [this] {
-        if (auto* box = getComponent<eng::BoxCollider>()) engine().destroy(*box);
-    });
+    runAfter(2.0, [this] { destroyVolumes(engine(), object()); });
 }
 
 }  // namespace game

@@ -76,7 +76,8 @@ void PlayerController::update() {
     }
 }
 
-// A hero's attack volume is on for the whole fight, dead or alive. The melee weapon
+// A hero's attack volume is on for the whole fight, dead or alive (a dead unit loses
+// its volumes 2 s after it falls, see waitdestroyBoxCollider). The melee weapon
 // is kept off on the board, where its volume would reach into the next cell and
 // confuse the drop rules, and comes out once the fight runs.
 void PlayerController::armWeapons() {

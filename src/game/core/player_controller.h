@@ -92,7 +92,8 @@ public:
     // Hides GiftCoin_Txt after this many seconds, on this unit's own clock, so the
     // hide outlives whatever asked for it.
     void hideGiftCoinAfter(double seconds);
-    // Removes the unit's box collider 2 s later.
+    // Removes the unit's box collider 2 s later, and every other volume of the unit
+    // with it (a dead unit can be struck only until then).
     void waitdestroyBoxCollider();
 
     // Animation events (battle/unit_events.cpp).

@@ -109,6 +109,10 @@ protected:
     bool shown(const eng::ObjectRef& o) { return o && o->activeInHierarchy(); }
     std::string label(const eng::ComponentRef<eng::TextMesh>& t) { return t ? t->text : "<no label>"; }
 
+    // Fight frames until the unit has fallen, at most `frames`.
+    void runUntilDead(const eng::ObjectRef& unit, int frames) {
+        for (int i = 0; i < frames && !pc(unit).isDie; ++i) engine->runFrame();
+    }
     // Fight frames until a result is declared, at most `seconds`.
     void fightUntilResult(double seconds) {
         const double end = engine->time().time() + seconds;

@@ -277,7 +277,7 @@ TEST_F(BattleTest, AWarriorTurnsToTheNextFoeAlreadyInReach) {
     sturdy(side);
     pc(ahead).currentHp = 1.0f;  // falls to the first blow
     press("PressFight");
-    for (int i = 0; i < 60 && !pc(ahead).isDie; ++i) engine->runFrame();
+    runUntilDead(ahead, 60);
     ASSERT_TRUE(pc(ahead).isDie);
     const float full = pc(side).currentHp;
     engine->runFor(2.0);
@@ -352,3 +352,64 @@ TEST_F(BattleTest, AHeroBarShowsTheHealthLeft) {
 }
 
 }  // namespace
+
+struct LoneShooterCase {
+    const char* what;
+    const char* board;
+    bool heroShoots;     // else a top-level enemy archer shoots and a melee hero falls
+    bool blastsTheDead;  // an archer's blast still strikes a dead unit it touches
+};
+
+class DeadBodyInTheLine : public BattleTest, public testing::WithParamInterface<LoneShooterCase> {};
+
+// A walker falls in reach of a lone top-level shooter, its attack volumes at the
+// shooter's muzzle, while the shooter's other foe stands further off. For 2 s the
+// body can still be struck; once its box collider is gone no volume of it is left
+// to stop a shot, so the shots reach the other foe and the fight ends.
+TEST_P(DeadBodyInTheLine, StopsTakingShotsOnceItsColliderGoes) {
+    const LoneShooterCase& c = GetParam();
+    returning(0, c.board);
+    eng::ObjectRef shooter, walker, other;
+    bootArranged([&] {
+        clearEnemies();
+        if (c.heroShoots) {
+            walker = enemy(TYPE_PLAYER::ATK_NEAR, 0, {0.0f, 0.77f, -3.7f}, "Enemy0");
+            other = enemy(TYPE_PLAYER::ATK_FAR, 0, {0.0f, 0.77f, 0.8f}, "Enemy1");
+        } else {
+            shooter = enemy(TYPE_PLAYER::ATK_FAR, 9, {0.0f, 0.77f, -2.8f}, "Enemy0");
+        }
+    });
+    if (c.heroShoots) {
+        shooter = gm().listAllPlayer.at(0);
+    } else {
+        walker = hero(TYPE_PLAYER::ATK_NEAR);  // on its cell, 0.9 from the shooter
+        other = hero(TYPE_PLAYER::ATK_FAR);
+    }
+    sturdy(shooter);
+    pc(walker).currentHp = 1.0f;  // falls to the first shot
+    press("PressFight");
+    runUntilDead(walker, 600);
+    ASSERT_TRUE(pc(walker).isDie);
+    const float hpAtDeath = pc(walker).currentHp;
+
+    engine->runFor(2.0 + 2 * kFrame);
+    ASSERT_EQ(walker->getComponent<eng::BoxCollider>(), nullptr);
+    const float bodyHp = pc(walker).currentHp;
+    if (c.blastsTheDead) {
+        EXPECT_LT(bodyHp, hpAtDeath);  // struck while freshly dead
+    }
+    fightUntilResult(30.0);
+    EXPECT_EQ(gm().isWinGame, c.heroShoots);
+    EXPECT_EQ(gm().isLoseGame, !c.heroShoots);
+    EXPECT_TRUE(pc(other).isDie);
+    EXPECT_EQ(pc(walker).currentHp, bodyHp);  // no shot stopped on the body
+    const int64_t coins = gm().coinGame;
+    engine->runFor(3.0);
+    EXPECT_EQ(gm().coinGame, coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shooters, DeadBodyInTheLine,
+                         testing::Values(LoneShooterCase{"hero archer", "2,0,far,9", true, true},
+                                         LoneShooterCase{"hero mage", "2,0,phep,9", true, false},
+                                         LoneShooterCase{"enemy archer past a hero's hand", "2,1,near,0_2,0,far,0",
+                                                         false, true}));

@@ -16,7 +16,7 @@ void ControlChuong::update() {
 
 // Strikes the first unit of the other side it touches, looked up on the touched
 // object or its parents (so a weapon volume counts for its unit). A dead unit still
-// takes the blast while its body lasts.
+// takes the blast for the 2 s its volumes last.
 void ControlChuong::hitRules(eng::Collider& other) {
     eng::SceneObject& hit = other.object();
     if (hit.compareTag("MeshGrid")) remove();
