@@ -233,8 +233,9 @@ TEST_F(BoardTest, TheOfferAppearsOnceAHeroReachesLevelIndexThree) {
 // purchase then takes 50 coins, never pays the player or wraps the wallet, and
 // the bad value is named once however often the shop reads it.
 TEST_F(BoardTest, AHostileSavedPriceReadsAsFiftyAndIsNamedOnce) {
+    // (A NaN cannot be stored: the store refuses to write one.)
     const float hostile[] = {-1e19f, -std::numeric_limits<float>::infinity(), -1000.0f,
-                             std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+                             std::numeric_limits<float>::infinity()};
     for (const float price : hostile) {
         SCOPED_TRACE(price);
         log.startCapture();
