@@ -1,7 +1,8 @@
 // Scenario scripts. A script either fails on one line, with no commands kept, or every
 // command comes from its own line in order with the fields its verb promises: whole
 // non-negative frame counts, finite non-negative waits, finite points, non-negative
-// cells in pairs, and names without the surrounding blanks or a line break.
+// cells in pairs, names without the surrounding blanks or a line break, finite clock
+// moves, and clock settings that are valid civil times and read back the same.
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 #include "app/script/script_parser.h"
+#include "engine/time/wall_clock.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -46,9 +48,22 @@ void checkCommand(const app::script::Command& c) {
         case Op::LineCells:
             FUZZ_CHECK(c.cells.size() >= 2);
             break;
+        case Op::ClockMove:
+            FUZZ_CHECK(std::isfinite(c.seconds));
+            break;
+        case Op::ClockSet: {
+            FUZZ_CHECK(eng::isValidCivilTime(c.civil));
+            const std::string text = eng::formatCivilTime(c.civil);
+            const auto back =
+                eng::parseCivilTime(std::string_view(text).substr(0, 10), std::string_view(text).substr(11));
+            FUZZ_CHECK(back && *back == c.civil);
+            FUZZ_CHECK(eng::civilTimeAt(eng::epochSecondsOf(c.civil)) == c.civil);
+            break;
+        }
         case Op::Seed:
         case Op::Ads:
         case Op::Dump:
+        case Op::PrintClock:
             break;
     }
     for (const app::script::Cell& cell : c.cells) FUZZ_CHECK(cell.column >= 0 && cell.row >= 0);

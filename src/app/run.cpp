@@ -42,7 +42,9 @@ int runWindowed(const AppOptions& options, const std::filesystem::path& dataDir,
                 const WindowRunner& window) {
     if (!window) {
         std::cerr << "mergefront: this build has no game window; running headless\n";
-        return runHeadless(options, dataDir, log);
+        AppOptions headless = options;  // and reads the settable wall clock, as headless runs do
+        headless.mode = RunMode::Headless;
+        return runHeadless(headless, dataDir, log);
     }
     Session session(options, dataDir, log);
     session.start();

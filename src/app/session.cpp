@@ -34,6 +34,13 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     const bool reproducible = options.mode == RunMode::Script || options.mode == RunMode::Autoplay;
     engine_->setService(&platform::reachabilityForRun(options.offline, reproducible));
     engine_->setService(&game::processDuelNicknames(MF_ASSETS_DIR, log));
+    eng::WallClock* wallClock = &systemClock_;
+    if (options.mode != RunMode::Windowed) {
+        settableClock_ = std::make_unique<eng::SettableWallClock>(engine_->time());
+        engine_->setService<eng::SettableWallClock>(settableClock_.get());
+        wallClock = settableClock_.get();
+    }
+    engine_->setService<eng::WallClock>(wallClock);
     context_.noAds = options.noAds;
     if (options.level) context_.hackLevelOnce = *options.level - 1;
     game::setUpGame(*engine_, context_, tuning_, MF_ASSETS_DIR);

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
+#include "engine/time/wall_clock.h"
 #include "game/core/game_context.h"
 #include "game/scenes/tuning.h"
 #include "platform/ads/ad_outcomes.h"
@@ -16,7 +17,9 @@
 namespace app {
 
 // One run of the game with what it owns: the settings store in the data folder, the
-// platform services handed to the engine, and the engine with every scene registered.
+// platform services and the wall clock handed to the engine, and the engine with every
+// scene registered. The window reads the system's date and time; every other run a
+// settable clock from SettableWallClock::kStart on, so it prints the same everywhere.
 class Session {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;  // headless runs use a fixed frame
@@ -44,6 +47,8 @@ private:
     std::unique_ptr<platform::LocalMediationService> ads_;
     game::Tuning tuning_;
     game::GameContext context_;
+    eng::SystemWallClock systemClock_;
+    std::unique_ptr<eng::SettableWallClock> settableClock_;  // runs on the engine's frame clock
     std::unique_ptr<eng::Engine> engine_;
 };
 

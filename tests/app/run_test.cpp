@@ -82,6 +82,18 @@ TEST(CommandLineRunTest, OfflineRunsShowTheNoConnectionPopup) {
     }
 }
 
+// A script run reads the settable wall clock from its fixed start, whatever the date.
+TEST(CommandLineRunTest, ScriptsStartTheWallClockAtTheFixedMoment) {
+    app_test::TempDir dir;
+    const auto script = dir / "clock.mfs";
+    std::ofstream(script) << "print-clock\nwait 2\nclock +48\nprint-clock\n";
+    app_test::TempDir data;
+    const app_test::RunResult run =
+        app_test::runBinary({"--data-dir", data.path().string(), "--script", script.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "clock=2025-01-01 12:00:00\nclock=2025-01-03 12:00:02\n");
+}
+
 // A data folder whose files are not files: the run starts, plays and ends, with
 // one line about each, and never waits on a named pipe.
 TEST(CommandLineRunTest, DataFilesThatAreNoRegularFilesDoNotStopTheRun) {

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/settings/settings_value.h"
+#include "engine/time/wall_clock.h"
 #include "platform/ads/ad_outcomes.h"
 
 namespace app::script {
@@ -28,6 +29,9 @@ enum class Op {
     PrintText,    // print-text NAME
     PrintActive,  // print-active NAME
     Dump,         // dump
+    ClockMove,    // clock +H | clock -H
+    ClockSet,     // clock set YYYY-MM-DD HH:MM:SS
+    PrintClock,   // print-clock
 };
 
 struct Cell {
@@ -42,10 +46,11 @@ struct Command {
     std::string name;         // key, scene or object name
     eng::SettingValue value;  // prefs-set
     uint64_t count = 0;       // seed, frames
-    double seconds = 0.0;     // wait
+    double seconds = 0.0;     // wait; clock +H / -H: the jump in seconds
     glm::vec3 point{0.0f};    // tap-world
     std::vector<Cell> cells;  // drag-cell, drag-hold: from, to; line-cells: the path
     platform::RewardedOutcome outcome = platform::RewardedOutcome::Complete;  // ads
+    eng::CivilTime civil;                                                     // clock set
 };
 
 struct ScriptError {

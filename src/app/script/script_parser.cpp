@@ -9,6 +9,7 @@
 
 #include "app/setting_text.h"
 #include "engine/log/log_text.h"
+#include "engine/time/wall_clock.h"
 
 namespace app::script {
 
@@ -75,6 +76,8 @@ constexpr Verb kVerbs[] = {
     {"print-text", Op::PrintText, "print-text NAME"},
     {"print-active", Op::PrintActive, "print-active NAME"},
     {"dump", Op::Dump, "dump"},
+    {"clock", Op::ClockMove, "clock +H|-H|set YYYY-MM-DD HH:MM:SS"},
+    {"print-clock", Op::PrintClock, "print-clock"},
 };
 
 Error parseCells(const std::vector<std::string_view>& args, Command& c) {
@@ -103,6 +106,31 @@ Error parsePrefsSet(std::string_view rest, Command& c) {
     return std::nullopt;
 }
 
+// "+H" or "-H", hours with fractions, or "set DATE TIME".
+Error parseClock(const std::vector<std::string_view>& args, const std::string& usage, Command& c) {
+    if (args.size() == 3 && args[0] == "set") {
+        const auto civil = eng::parseCivilTime(args[1], args[2]);
+        if (!civil) {
+            return inQuotes(std::string(args[1]) + " " + std::string(args[2])) +
+                   " is not a valid date and time (YYYY-MM-DD HH:MM:SS, year " + std::to_string(eng::kFirstYear) + "-" +
+                   std::to_string(eng::kLastYear) +
+                   ", month 1-12, a day the month has, hour 0-23, minute and second 0-59)";
+        }
+        c.op = Op::ClockSet;
+        c.civil = *civil;
+        return std::nullopt;
+    }
+    if (args.size() != 1 || args[0].size() < 2 || (args[0][0] != '+' && args[0][0] != '-')) return usage;
+    // The sign is required and single: from_chars would take a second '-' as the number's own.
+    const std::string_view digits = args[0].substr(1);
+    const auto hours = digits[0] == '+' || digits[0] == '-' ? std::nullopt : number<double>(digits);
+    if (!hours) return inQuotes(args[0]) + " is not a number of hours";
+    const double seconds = (args[0][0] == '-' ? -*hours : *hours) * 3600.0;
+    if (!std::isfinite(seconds)) return inQuotes(args[0]) + " is too many hours";
+    c.seconds = seconds;
+    return std::nullopt;
+}
+
 Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
     const std::vector<std::string_view> args = words(rest);
     const std::string usage = "expected '" + std::string(verb.usage) + "'";
@@ -121,6 +149,7 @@ Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
             c.name = std::string(args[0]);
             return std::nullopt;
         case Op::Dump:
+        case Op::PrintClock:
             if (!args.empty()) return usage;
             return std::nullopt;
         case Op::Seed: {
@@ -163,6 +192,9 @@ Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
             c.outcome = *outcome;
             return std::nullopt;
         }
+        case Op::ClockMove:
+        case Op::ClockSet:
+            return parseClock(args, usage, c);
     }
     return usage;
 }

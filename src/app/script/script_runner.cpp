@@ -6,6 +6,7 @@
 #include "app/setting_text.h"
 #include "engine/log/log_text.h"
 #include "engine/settings/settings_store.h"
+#include "engine/time/wall_clock.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
@@ -40,7 +41,7 @@ std::optional<ScriptError> ScriptRunner::runText(std::string_view text) {
 // many as the time takes, press 1 (after the click), tap-world 1, drag-cell and
 // line-cells one per pointer step plus the release frame, drag-hold the same without
 // the release (the finger stays down until the next pointer command lifts it). The
-// others run none.
+// others run none; the wall clock runs on with the frames between the clock commands.
 ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
     switch (c.op) {
         case Op::Seed:
@@ -76,6 +77,11 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
         case Op::Dump:
             writeDump(engine_, out_);
             return std::nullopt;
+        case Op::ClockMove:
+        case Op::ClockSet:
+            return moveClock(c);
+        case Op::PrintClock:
+            return printClock();
     }
     return "unhandled command";
 }
@@ -125,6 +131,27 @@ ScriptRunner::Failure ScriptRunner::pushAd(platform::RewardedOutcome outcome) {
     auto* ads = engine_.service<platform::ScriptedAdOutcomes>();
     if (ads == nullptr) return "ads: this run has no rewarded-video outcome queue";
     ads->push(outcome);
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::moveClock(const Command& c) {
+    auto* clock = engine_.service<eng::SettableWallClock>();
+    if (clock == nullptr) return "clock: this run's wall clock cannot be moved";
+    if (c.op == Op::ClockSet) {
+        if (!clock->set(c.civil)) return "clock: " + eng::formatCivilTime(c.civil) + " is not a valid date and time";
+        return std::nullopt;
+    }
+    if (!clock->move(c.seconds)) {
+        return "clock: the move would leave the years " + std::to_string(eng::kFirstYear) + "-" +
+               std::to_string(eng::kLastYear);
+    }
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::printClock() {
+    const auto* clock = engine_.service<eng::WallClock>();
+    if (clock == nullptr) return "print-clock: this run has no wall clock";
+    out_ << "clock=" << eng::formatCivilTime(clock->now().local) << '\n';
     return std::nullopt;
 }
 

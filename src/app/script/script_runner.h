@@ -15,7 +15,8 @@ namespace app::script {
 // Plays parsed scenario commands against a running engine, headless, and writes the
 // print and dump lines to `out`. Every command that feeds input or loads a scene
 // runs frames itself (see runCommand); the rest act between frames. Rewarded-video
-// outcomes go to the engine's platform::ScriptedAdOutcomes service.
+// outcomes go to the engine's platform::ScriptedAdOutcomes service; the clock commands
+// move its eng::SettableWallClock service and print-clock reads its eng::WallClock.
 class ScriptRunner {
 public:
     ScriptRunner(eng::Engine& engine, std::ostream& out);
@@ -37,6 +38,8 @@ private:
     Failure printPref(const std::string& key);
     Failure printText(const std::string& name);
     Failure printActive(const std::string& name);
+    Failure moveClock(const Command& command);
+    Failure printClock();
 
     eng::Engine& engine_;
     std::ostream& out_;

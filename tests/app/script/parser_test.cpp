@@ -40,6 +40,26 @@ TEST(ScriptParserTest, TheFirstBadLineIsNamedAndNothingRuns) {
         {"print-pref a b", 1, "print-pref: expected 'print-pref KEY'"},
         {"dump all", 1, "dump: expected 'dump'"},
         {"frames 1\n# fine\nDump\n", 3, "unknown command 'Dump'"},
+        {"clock", 1, "clock: expected 'clock +H|-H|set YYYY-MM-DD HH:MM:SS'"},
+        {"clock 5", 1, "clock: expected 'clock +H|-H|set YYYY-MM-DD HH:MM:SS'"},
+        {"clock +", 1, "clock: expected 'clock +H|-H|set YYYY-MM-DD HH:MM:SS'"},
+        {"clock +1 +2", 1, "clock: expected 'clock +H|-H|set YYYY-MM-DD HH:MM:SS'"},
+        {"clock set 2024-02-29", 1, "clock: expected 'clock +H|-H|set YYYY-MM-DD HH:MM:SS'"},
+        {"clock +soon", 1, "clock: '+soon' is not a number of hours"},
+        {"clock --1", 1, "clock: '--1' is not a number of hours"},
+        {"clock +inf", 1, "clock: '+inf' is not a number of hours"},
+        {"clock -1e400", 1, "clock: '-1e400' is not a number of hours"},
+        {"clock +1e306", 1, "clock: '+1e306' is too many hours"},
+        {"frames 1\nclock set 2023-02-29 10:00:00\n", 2,
+         "clock: '2023-02-29 10:00:00' is not a valid date and time (YYYY-MM-DD HH:MM:SS, year 1970-9999, "
+         "month 1-12, a day the month has, hour 0-23, minute and second 0-59)"},
+        {"clock set 2024-01-01 24:00:00", 1,
+         "clock: '2024-01-01 24:00:00' is not a valid date and time (YYYY-MM-DD HH:MM:SS, year 1970-9999, "
+         "month 1-12, a day the month has, hour 0-23, minute and second 0-59)"},
+        {"clock set 2024-01-01 1:00:00\x1b", 1,
+         "clock: '2024-01-01 1:00:00\\x1b' is not a valid date and time (YYYY-MM-DD HH:MM:SS, year 1970-9999, "
+         "month 1-12, a day the month has, hour 0-23, minute and second 0-59)"},
+        {"print-clock now", 1, "print-clock: expected 'print-clock'"},
         // Binary text comes back escaped, never raw.
         {"\177ELF\x02\x01\x01\0\x1b[2J"s, 1, "unknown command '\\x7fELF\\x02\\x01\\x01\\x00\\x1b[2J'"},
         {"prefs-set k int 4\x1b]0;x\x07", 1, "prefs-set: '4\\x1b]0;x\\x07' is not a valid int"},
@@ -53,6 +73,19 @@ TEST(ScriptParserTest, TheFirstBadLineIsNamedAndNothingRuns) {
         EXPECT_EQ(app::script::describe(*parsed.error),
                   "script error: line " + std::to_string(c.line) + ": " + c.message);
     }
+}
+
+TEST(ScriptParserTest, ClockMovesAreSignedHoursAndSettingsAreCivilTimes) {
+    const auto parsed = parseScript("clock +25.5\nclock -0.25\nclock +0\nclock set 2024-02-29 23:59:59\nprint-clock\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    const auto& c = parsed.commands;
+    ASSERT_EQ(c.size(), 5u);
+    const std::vector<Op> ops = {Op::ClockMove, Op::ClockMove, Op::ClockMove, Op::ClockSet, Op::PrintClock};
+    for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].op, ops[i]) << i;
+    EXPECT_DOUBLE_EQ(c[0].seconds, 25.5 * 3600);
+    EXPECT_DOUBLE_EQ(c[1].seconds, -900);
+    EXPECT_DOUBLE_EQ(c[2].seconds, 0);
+    EXPECT_EQ(c[3].civil, (eng::CivilTime{2024, 2, 29, 23, 59, 59}));
 }
 
 TEST(ScriptParserTest, EveryCommandParsesWithItsLineNumber) {

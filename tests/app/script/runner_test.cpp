@@ -95,3 +95,46 @@ TEST_F(ScriptRunnerTest, WaitFailsRatherThanHangWhenGameTimeIsStopped) {
 }
 
 }  // namespace
+
+// The wall clock runs with the frames the commands run, on real time (a paused game
+// does not stop it), and the clock commands jump it between frames.
+TEST_F(ScriptRunnerTest, ClockCommandsPlaceAndMoveTheWallClockThatFramesRunOn) {
+    const auto error =
+        run("print-clock\n"
+            "clock set 2024-02-28 23:30:00\n"
+            "print-clock\n"
+            "frames 90\n"
+            "print-clock\n"
+            "clock +25.5\n"
+            "print-clock\n"
+            "clock -0.25\n"
+            "frames 30\n"
+            "print-clock\n");
+    ASSERT_FALSE(error) << error->message;
+    EXPECT_EQ(out.str(),
+              "clock=2025-01-01 12:00:00\n"
+              "clock=2024-02-28 23:30:00\n"
+              "clock=2024-02-28 23:30:01\n"
+              "clock=2024-03-01 01:00:01\n"
+              "clock=2024-03-01 00:45:02\n");
+    EXPECT_EQ(engine.frameCount(), 120u);
+
+    out.str("");
+    engine.time().setTimeScale(0.0);
+    ASSERT_FALSE(run("frames 120\nprint-clock\n"));
+    EXPECT_EQ(out.str(), "clock=2024-03-01 00:45:04\n");
+}
+
+TEST_F(ScriptRunnerTest, AClockMoveOutOfRangeOrWithoutASettableClockFails) {
+    ASSERT_FALSE(run("clock set 9999-12-31 23:00:00"));
+    auto error = run("clock +1\nprint-clock\n");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(app::script::describe(*error), "script error: line 1: clock: the move would leave the years 1970-9999");
+    EXPECT_EQ(out.str(), "");
+
+    engine.setService<eng::SettableWallClock>(nullptr);
+    error = run("print-clock\nclock set 2024-01-01 00:00:00\n");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(app::script::describe(*error), "script error: line 2: clock: this run's wall clock cannot be moved");
+    EXPECT_EQ(out.str(), "clock=9999-12-31 23:00:00\n");
+}

@@ -12,14 +12,18 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
+#include "engine/time/wall_clock.h"
 #include "platform/ads/ad_outcomes.h"
 
-// The start scene running in an engine with an in-memory store and a scripted ad
-// queue, as the program sets it up, plus a script runner printing into `out`.
+// The start scene running in an engine with an in-memory store, a scripted ad queue
+// and a settable wall clock, as the program sets it up, plus a script runner printing
+// into `out`.
 class SandboxTest : public ::testing::Test {
 protected:
     SandboxTest() {
         engine.setService<platform::ScriptedAdOutcomes>(&ads);
+        engine.setService<eng::WallClock>(&wallClock);
+        engine.setService<eng::SettableWallClock>(&wallClock);
         app::registerScenes(engine);
         engine.loadSceneNow(app::kSandboxScene);
     }
@@ -45,6 +49,7 @@ protected:
     std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::openInMemory(quiet(log));
     platform::ScriptedAdOutcomes ads;
     eng::Engine engine{eng::EngineConfig{}, log, store.get()};
+    eng::SettableWallClock wallClock{engine.time()};
     std::ostringstream out;
     app::script::ScriptRunner runner{engine, out};
 };
