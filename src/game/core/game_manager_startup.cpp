@@ -1,10 +1,5 @@
-#include <algorithm>
-
 #include "engine/core/scene_object.h"
-#include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
-#include "engine/ui/ui_button.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace game {
 
@@ -117,13 +116,5 @@ inline constexpr std::array<SavedKey, 36> kSavedKeys = {{
     {keys::kIsOnSound, SavedType::Int},
     {keys::kIronSourceConsent, SavedType::Int},
 }};
-
-// The entry of a fixed key, or null when the name is not one.
-inline const SavedKey* findSavedKey(std::string_view name) {
-    for (const SavedKey& k : kSavedKeys) {
-        if (name == k.name) return &k;
-    }
-    return nullptr;
-}
 
 }  // namespace game

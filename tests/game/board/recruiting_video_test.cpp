@@ -1,3 +1,4 @@
+#include "game/board/returning_player.h"
 #include "game/services/ads_manager.h"
 #include "game/support/game_scene_fixture.h"
 
@@ -7,14 +8,7 @@ using platform::RewardedOutcome;
 
 class RewardedVideoTest : public GameSceneTest {
 protected:
-    void returning(const std::string& board, const std::string& coins) {
-        prefs().setInt("FirstGame", 1);
-        prefs().setInt("Tutorial", 1);
-        prefs().setString("mCoin", coins);
-        prefs().setString("ListContainerPlayer", board);
-        prefs().setString("ListUnlockedPlayerNear", "0");
-        prefs().setString("ListUnlockedPlayerFar", "0");
-    }
+    void returning(const std::string& board, const std::string& coins) { saveReturningPlayer(prefs(), board, coins); }
 };
 
 TEST_F(RewardedVideoTest, AWarriorTooDearAsksForTheGetNearVideoAndSpendsNothing) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_image.h"
 #include "game/board/item_grid_control.h"
+#include "game/board/returning_player.h"
 #include "game/support/game_scene_fixture.h"
 
 namespace {
@@ -12,12 +13,7 @@ using game::TYPE_PLAYER;
 class BoardTest : public GameSceneTest {
 protected:
     void returning(const std::string& board, const std::string& coins = "1000") {
-        prefs().setInt("FirstGame", 1);
-        prefs().setInt("Tutorial", 1);
-        prefs().setString("mCoin", coins);
-        prefs().setString("ListContainerPlayer", board);
-        prefs().setString("ListUnlockedPlayerNear", "0");
-        prefs().setString("ListUnlockedPlayerFar", "0");
+        saveReturningPlayer(prefs(), board, coins);
     }
     bool active(const std::string& name) {
         eng::ObjectRef o = engine->find(name);
