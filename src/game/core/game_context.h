@@ -18,6 +18,10 @@ class BGMusic;
 class AdsManager;
 class DragPlayer;
 class IndexLvPlayerOfferPanel;
+class DailyDayGame;
+class X2CoinDailyControl;
+class LuckSpinGame;
+class CheckNotice;
 struct Tuning;
 
 // Everything of the game that outlives a scene load, for one run of the game:
@@ -34,6 +38,10 @@ struct GameContext {
     eng::ComponentRef<AdsManager> adsManager;
     eng::ComponentRef<DragPlayer> dragPlayer;
     eng::ComponentRef<IndexLvPlayerOfferPanel> offerPanel;
+    eng::ComponentRef<DailyDayGame> dailyDayGame;
+    eng::ComponentRef<X2CoinDailyControl> x2CoinDaily;
+    eng::ComponentRef<LuckSpinGame> luckSpinGame;
+    eng::ComponentRef<CheckNotice> checkNotice;
 
     const Tuning* tuning = nullptr;  // the data tables from assets/
     // What each rewarded-video purpose grants; wired by setUpGame (scenes/reward_table.cpp).

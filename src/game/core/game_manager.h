@@ -256,6 +256,15 @@ public:
     void RewardSkillMayBay_VideoAds();
     void RewardSkillDongBang_VideoAds();
 
+    // --- game/features --------------------------------------------------------------
+    // main_screen_panels.cpp: the main screen's side buttons, each with the click
+    // sound, showing (or hiding) its panel.
+    void PressDailyGift();
+    void PressSpinLucky();
+    void PressCloseSpin();
+    void PressMyCard();
+    void PressSetting();
+
     // --- game/scenes ---------------------------------------------------------------
     // game_manager_start.cpp: the scene's start-up, which runs every feature's part
     // in turn (first-run defaults, banner, wallet, board, then the level, duel or

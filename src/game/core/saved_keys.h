@@ -60,6 +60,13 @@ inline constexpr const char* kScorePVPPlayer = "ScorePVP_Player";
 inline constexpr const char* kCountLoseGame = "CountLoseGame";
 inline constexpr const char* kMaxCoinWinTemp = "MaxCoinWinTemp";
 
+// Daily gift, lucky spin and launches
+inline constexpr const char* kIndexDayGift = "IndexDayGift";
+inline constexpr const char* kCheckDaNhanGiftDay = "CheckDaNhanGiftDay";
+inline constexpr const char* kDateDaily = "DateDaily";
+inline constexpr const char* kNumberTurnSpin = "NumberTurnSpin";
+inline constexpr const char* kCountOpenAds = "CountOpenAds";
+
 // Sound and ads
 inline constexpr const char* kIsOnSound = "isOnSound";
 inline constexpr const char* kIronSourceConsent = "IronSource_Consent";
@@ -78,7 +85,7 @@ struct SavedKey {
 
 // The table of fixed keys with the type each is stored as (the per-level
 // "CountRVLv" keys are ints and are not listed).
-inline constexpr std::array<SavedKey, 36> kSavedKeys = {{
+inline constexpr std::array<SavedKey, 41> kSavedKeys = {{
     {keys::kFirstGame, SavedType::Int},
     {keys::kMCoin, SavedType::String},
     {keys::kLevel, SavedType::Int},
@@ -113,6 +120,11 @@ inline constexpr std::array<SavedKey, 36> kSavedKeys = {{
     {keys::kScorePVPPlayer, SavedType::Int},
     {keys::kCountLoseGame, SavedType::Int},
     {keys::kMaxCoinWinTemp, SavedType::Float},
+    {keys::kIndexDayGift, SavedType::Int},
+    {keys::kCheckDaNhanGiftDay, SavedType::Int},
+    {keys::kDateDaily, SavedType::String},
+    {keys::kNumberTurnSpin, SavedType::Int},
+    {keys::kCountOpenAds, SavedType::Int},
     {keys::kIsOnSound, SavedType::Int},
     {keys::kIronSourceConsent, SavedType::Int},
 }};

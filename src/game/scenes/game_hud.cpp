@@ -88,6 +88,38 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
     gm.NextMapImg = ui::imageRef(hidden(ui::image(engine, "NextMapImg", main, Place::fill(), "")));
 }
 
+// A round side button with its icon; `press` is the GameManager operation it calls.
+eng::ObjectRef sideButton(eng::Engine& engine, GameManager& gm, eng::ObjectRef main, const char* name, glm::vec2 anchor,
+                          glm::vec2 at, const char* icon, void (GameManager::*press)()) {
+    const eng::ComponentRef<GameManager> g = gm.refAs<GameManager>();
+    eng::ObjectRef button =
+        ui::button(engine, name, main, Place::at(anchor, at, {84, 84}), "button_round", "", [g, press] {
+            if (GameManager* m = g.get()) (m->*press)();
+        });
+    ui::image(engine, "Icon", button, Place::at({0.5f, 0.5f}, {0, 0}, {60, 60}), icon);
+    return button;
+}
+
+eng::ObjectRef badge(eng::Engine& engine, const char* name, eng::ObjectRef button) {
+    return hidden(ui::image(engine, name, button, Place::at({1, 1}, {-10, -10}, {30, 30}), "badge"));
+}
+
+MainScreenRefs buildSideButtons(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
+    MainScreenRefs r;
+    const glm::vec2 left{0, 1}, right{1, 1};
+    r.dailyButton =
+        sideButton(engine, gm, main, "PressDailyGift", left, {52, -200}, "icon_gift", &GameManager::PressDailyGift);
+    r.spinButton =
+        sideButton(engine, gm, main, "PressSpinLucky", left, {52, -292}, "icon_wheel", &GameManager::PressSpinLucky);
+    r.albumButton =
+        sideButton(engine, gm, main, "PressMyCard", right, {-62, -345}, "icon_album", &GameManager::PressMyCard);
+    r.settingButton =
+        sideButton(engine, gm, main, "PressSetting", right, {-44, -42}, "icon_gear", &GameManager::PressSetting);
+    r.noticeDaily = badge(engine, "_imageNoticeDaily", r.dailyButton);
+    r.noticeLuckySpin = badge(engine, "_imageNoticeLuckySpin", r.spinButton);
+    return r;
+}
+
 void buildTutorialHints(eng::Engine& engine, GameManager& gm, eng::ObjectRef canvas) {
     // Hands rest on the button to press; the words sit just above it.
     const glm::vec2 archerButton{270, kShopY}, meleeButton{95, kShopY}, fightButton{270, kShopY + 126};
@@ -104,14 +136,16 @@ void buildTutorialHints(eng::Engine& engine, GameManager& gm, eng::ObjectRef can
 
 }  // namespace
 
-void buildGameHud(eng::Engine& engine, GameManager& gm) {
+MainScreenRefs buildGameHud(eng::Engine& engine, GameManager& gm) {
     eng::ObjectRef canvas = ui::element(engine, "Canvas", {}, Place::fill());
     eng::ObjectRef main = ui::element(engine, "MainPanel", canvas, Place::fill());
     gm.MainPanel = main;
     buildHeader(engine, gm, main);
     buildShop(engine, gm, main);
+    const MainScreenRefs refs = buildSideButtons(engine, gm, main);
     buildPlaceholders(engine, gm, canvas, main);
     buildTutorialHints(engine, gm, canvas);
+    return refs;
 }
 
 }  // namespace game

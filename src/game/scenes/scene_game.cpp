@@ -44,7 +44,8 @@ void buildSceneGame(eng::Engine& engine) {
     buildBoardSurroundings(engine, gm, BoardLook::ByEnvironment);
     gm.ObjectGroundGrid = buildCellTemplate(engine);
     buildAllHeroTemplates(engine, gm);
-    buildGameHud(engine, gm);
+    const MainScreenRefs hud = buildGameHud(engine, gm);
+    (void)hud;  // the side panels and the notice check take their badges from here
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);
     buildResultPanels(engine, gm);
