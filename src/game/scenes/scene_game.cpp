@@ -9,6 +9,7 @@
 #include "game/core/scene_names.h"
 #include "game/scenes/build_ads.h"
 #include "game/scenes/build_battle.h"
+#include "game/scenes/build_daily.h"
 #include "game/scenes/build_duel.h"
 #include "game/scenes/build_levels.h"
 #include "game/scenes/build_offer.h"
@@ -46,6 +47,7 @@ void buildSceneGame(eng::Engine& engine) {
     buildAllHeroTemplates(engine, gm);
     const MainScreenRefs hud = buildGameHud(engine, gm);
     (void)hud;  // the side panels and the notice check take their badges from here
+    buildDailyPanel(engine, gm, hud.noticeDaily);
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);
     buildResultPanels(engine, gm);
