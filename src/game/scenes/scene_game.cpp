@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/hack_level.h"
 #include "game/core/scene_names.h"
+#include "game/features/notice/check_notice.h"
 #include "game/scenes/build_ads.h"
 #include "game/scenes/build_battle.h"
 #include "game/scenes/build_daily.h"
@@ -46,7 +47,6 @@ void buildSceneGame(eng::Engine& engine) {
     gm.ObjectGroundGrid = buildCellTemplate(engine);
     buildAllHeroTemplates(engine, gm);
     const MainScreenRefs hud = buildGameHud(engine, gm);
-    (void)hud;  // the side panels and the notice check take their badges from here
     buildDailyPanel(engine, gm, hud.noticeDaily);
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);
@@ -55,6 +55,10 @@ void buildSceneGame(eng::Engine& engine) {
     buildDuelObjects(engine, gm);
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
+
+    auto& notice = engine.createObject("CheckNotice")->addComponent<CheckNotice>();
+    notice._imageNoticeLuckySpin = hud.noticeLuckySpin;
+    notice._imageNoticeDaily = hud.noticeDaily;
 
     auto& drag = engine.createObject("DragPlayer")->addComponent<DragPlayer>();
     drag.UnlockedPlayerPanel = gm.UnlockHeroPanel;
