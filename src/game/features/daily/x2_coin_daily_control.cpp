@@ -29,6 +29,7 @@ void X2CoinDailyControl::start() {
 void X2CoinDailyControl::PressX2CoinGiftByDay() {
     eng::Engine& e = engine();
     playClick(e);
+    if (doubled_) return;
     if (DailyDayGame* daily = GameContext::of(e).dailyDayGame.get()) daily->mIndexDay = indexDay;
     // No IsNoAds shortcut: doubling the gift always takes a video.
     const eng::ComponentRef<X2CoinDailyControl> self = refAs<X2CoinDailyControl>();
@@ -41,6 +42,8 @@ void X2CoinDailyControl::PressX2CoinGiftByDay() {
 }
 
 void X2CoinDailyControl::RewardX2CoinDaily_VideoAds() {
+    if (doubled_) return;
+    doubled_ = true;
     if (DailyDayGame* daily = GameContext::of(engine()).dailyDayGame.get()) daily->mGetX2CoinDaily_Ads();
     eng::setText(Earn_Txt, plusCoins(mulCoins(valueBonus, 2)));
     if (eng::Animator* zoom = animatorZoom.get()) zoom->setBool("isZoom", true);

@@ -25,9 +25,13 @@ public:
     eng::ComponentRef<eng::Animator> animatorZoom;  // takes "isZoom" when the gift is doubled
 
     void start() override;
+    // Each claim shows the panel again, with a gift not doubled yet.
+    void onEnable() override { doubled_ = false; }
 
+    // Asks for the doubling video; once the gift is doubled only the click is heard.
     void PressX2CoinGiftByDay();
-    // The reward of a completed doubling video.
+    // The reward of a completed doubling video; a second one for the same claim
+    // (two videos asked for before the first paid) grants nothing.
     void RewardX2CoinDaily_VideoAds();
     void PressNoThanks();
     // Closes both panels kCloseDelay seconds from now.
@@ -37,6 +41,8 @@ public:
 
 private:
     void closePanels();
+
+    bool doubled_ = false;
 };
 
 }  // namespace game
