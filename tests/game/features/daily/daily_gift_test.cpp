@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -292,6 +293,22 @@ TEST_F(DailyGiftTest, DamagedDailyKeysNeverOfferTheClaimedDayAgain) {
         EXPECT_EQ(gm().coinGame, 0);
         moveClockHours(-48.0);
     }
+}
+
+TEST_F(DailyGiftTest, GiftsIntoANearlyFullWalletStopAtTheLimitInsteadOfWrapping) {
+    returning("9223372036854770000");
+    dayOnOffer(4);
+    boot();
+    openDaily();
+    tap("PressGetGiftByDay4");
+    EXPECT_EQ(gm().coinGame, INT64_MAX);
+    EXPECT_EQ(savedCoins(), "9223372036854775807");
+    EXPECT_EQ(text("CoinTxt"), "9223.37Q");
+    adOutcomes.push(RewardedOutcome::Complete);
+    tap("PressX2CoinGiftByDay");
+    engine->runFor(5.0);
+    EXPECT_EQ(gm().coinGame, INT64_MAX);
+    EXPECT_EQ(savedCoins(), "9223372036854775807");
 }
 
 TEST_F(DailyGiftTest, ADoublingRewardWithNoDoublingPanelYetGrantsNothing) {
