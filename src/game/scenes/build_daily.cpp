@@ -50,6 +50,8 @@ void buildDayCard(eng::Engine& engine, DailyDayGame& daily, eng::ObjectRef windo
                                       "button_green", "CLAIM", [self, day] {
                                           if (DailyDayGame* d = self.get()) d->PressGetGiftByDay(day);
                                       });
+    // Built covered and switched off: the panel's start decides which day is on offer.
+    claim->getComponent<eng::UiButton>()->interactable = false;
     daily.ReceiveBtn.push_back(ui::buttonRef(claim));
     // Over the whole card, the claim button included; shown on every day not on offer.
     eng::ObjectRef cover = ui::image(engine, "Daily_Disable_Image_Day_" + n, card, Place::fill(), "daily_cover");
