@@ -81,7 +81,6 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
     };
     gm.MyCardPanel = element("MyCardPanel", canvas);
     gm.SettingPanel = element("SettingPanel", canvas);
-    gm.DailyPanel = element("DailyPanel", canvas);
     gm.SpinPanel = element("SpinPanel", canvas);
     gm.Tutorial_BonusLv = element("Tutorial_BonusLv", canvas);
     gm.CurrentMapImg = ui::imageRef(hidden(ui::image(engine, "CurrentMapImg", main, Place::fill(), "")));

@@ -6,6 +6,7 @@
 #include "game/board/unlock_hero_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/features/daily/x2_coin_daily_control.h"
 #include "game/levels/bonus_offer_panel.h"
 #include "game/levels/duel_mode.h"
 #include "game/results/win_lose_instance.h"
@@ -61,12 +62,17 @@ void rewardSkillDongBang(eng::Engine& engine) {
     if (GameManager* gm = GameContext::of(engine).gameManager.get()) gm->RewardSkillDongBang_VideoAds();
 }
 
+void rewardDaily(eng::Engine& engine) {
+    if (X2CoinDailyControl* doubling = GameContext::of(engine).x2CoinDaily.get())
+        doubling->RewardX2CoinDaily_VideoAds();
+}
+
 void rewardPlaneHero(eng::Engine& engine) {
     if (DragPlayer* drag = GameContext::of(engine).dragPlayer.get()) drag->RewardPlaneHero_VideoAds();
 }
 
-// One entry per purpose, by value. The lucky spin's and the daily gift's slots stay
-// empty until those features exist.
+// One entry per purpose, by value. The lucky spin's slot stays empty until that
+// feature exists.
 constexpr RewardTable kRewardTable = {
     nullptr,                // NONE
     rewardGetNear,          // GET_NEAR
@@ -77,7 +83,7 @@ constexpr RewardTable kRewardTable = {
     rewardSkillRobot,       // SKILL_ROBOT
     rewardSkillMayBay,      // SKILL_MAYBAY
     rewardSkillDongBang,    // SKILL_DONGBANG
-    nullptr,                // DAILY
+    rewardDaily,            // DAILY
     rewardBonusLevel,       // BONUS_LEVEL
     rewardClampOffer,       // CLAMP_OFFER
     rewardUnlockHeroCoins,  // GET_COIN_FROM_UNLOCK_HERO

@@ -10,6 +10,7 @@
 #include "game/features/notice/check_notice.h"
 #include "game/scenes/build_ads.h"
 #include "game/scenes/build_battle.h"
+#include "game/scenes/build_daily.h"
 #include "game/scenes/build_duel.h"
 #include "game/scenes/build_levels.h"
 #include "game/scenes/build_offer.h"
@@ -46,6 +47,7 @@ void buildSceneGame(eng::Engine& engine) {
     gm.ObjectGroundGrid = buildCellTemplate(engine);
     buildAllHeroTemplates(engine, gm);
     const MainScreenRefs hud = buildGameHud(engine, gm);
+    buildDailyPanel(engine, gm, hud.noticeDaily);
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);
     buildResultPanels(engine, gm);
