@@ -6,6 +6,7 @@
 #include "game/board/unlock_hero_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/features/spin/luck_spin_game.h"
 #include "game/levels/bonus_offer_panel.h"
 #include "game/levels/duel_mode.h"
 #include "game/results/win_lose_instance.h"
@@ -61,6 +62,11 @@ void rewardSkillDongBang(eng::Engine& engine) {
     if (GameManager* gm = GameContext::of(engine).gameManager.get()) gm->RewardSkillDongBang_VideoAds();
 }
 
+// The extra wheel turn goes to the published wheel, which spins it at once.
+void rewardSpinLucky(eng::Engine& engine) {
+    if (LuckSpinGame* spin = GameContext::of(engine).luckSpinGame.get()) spin->RewardSpinLuck_VideoAds();
+}
+
 void rewardPlaneHero(eng::Engine& engine) {
     if (DragPlayer* drag = GameContext::of(engine).dragPlayer.get()) drag->RewardPlaneHero_VideoAds();
 }
@@ -73,7 +79,7 @@ constexpr RewardTable kRewardTable = {
     rewardGetFar,           // GET_FAR
     rewardGetPhep,          // GET_PHEP
     rewardClampMul,         // CLAMP_MUL
-    nullptr,                // SPIN_LUCKY
+    rewardSpinLucky,        // SPIN_LUCKY
     rewardSkillRobot,       // SKILL_ROBOT
     rewardSkillMayBay,      // SKILL_MAYBAY
     rewardSkillDongBang,    // SKILL_DONGBANG

@@ -8,12 +8,14 @@
 #include "game/core/hack_level.h"
 #include "game/core/scene_names.h"
 #include "game/scenes/build_ads.h"
+#include "game/scenes/build_album.h"
 #include "game/scenes/build_battle.h"
 #include "game/scenes/build_duel.h"
 #include "game/scenes/build_levels.h"
 #include "game/scenes/build_offer.h"
 #include "game/scenes/build_results.h"
 #include "game/scenes/build_skills.h"
+#include "game/scenes/build_spin.h"
 #include "game/scenes/build_unlock_panel.h"
 #include "game/scenes/game_hud.h"
 #include "game/scenes/persistent_objects.h"
@@ -53,6 +55,8 @@ void buildSceneGame(eng::Engine& engine) {
     buildDuelObjects(engine, gm);
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
+    buildSpinPanel(engine, gm, hud);
+    buildAlbumPanel(engine, gm);
 
     auto& drag = engine.createObject("DragPlayer")->addComponent<DragPlayer>();
     drag.UnlockedPlayerPanel = gm.UnlockHeroPanel;
