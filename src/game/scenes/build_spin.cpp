@@ -23,9 +23,13 @@ const glm::vec2 kTop{0.5f, 1.0f};
 const glm::vec2 kBottom{0.5f, 0.0f};
 const glm::vec2 kCentre{0.5f, 0.5f};
 
-constexpr float kWheelSize = 400.0f;
-constexpr glm::vec2 kWheelAt{0.0f, 40.0f};
-constexpr float kLabelRadius = 140.0f;
+// The wheel's sectors reach 0.84 of its radius (the rest is the rim); the labels
+// sit inside them and the needle's point just over their outer edge.
+constexpr float kWheelSize = 380.0f;
+constexpr glm::vec2 kWheelAt{0.0f, -4.0f};
+constexpr float kLabelRadius = 115.0f;
+constexpr glm::vec2 kNeedleSize{52.0f, 76.0f};
+constexpr float kNeedlePoint = 165.0f;  // from the wheel's centre
 
 // Where a sector's prize sits, in degrees counter-clockwise from the top: at the
 // sector's own angle, so the wheel resting at minus that angle brings it under
@@ -53,10 +57,6 @@ void buildWheelPanel(eng::Engine& engine, GameManager& gm, LuckSpinGame& spin, e
     eng::ObjectRef panelSpin = ui::element(engine, "PanelSpin", window, Place::fill());
     spin.PanelSpin = panelSpin;
     ui::text(engine, "Title", panelSpin, Place::at(kTop, {0, -50}, {400, 60}), "LUCKY SPIN", 48, kGold);
-
-    eng::ObjectRef coins = ui::image(engine, "CoinBox", panelSpin, Place::at(kTop, {0, -112}, {200, 52}), "pill");
-    ui::image(engine, "CoinIcon", coins, Place::at({0, 0.5f}, {26, 0}, {38, 38}), "icon_coin");
-    spin.CoinTxt = ui::textRef(ui::text(engine, "CoinTxt", coins, Place::at(kCentre, {18, 0}, {136, 42}), "0", 28));
 
     eng::ObjectRef wheel =
         ui::image(engine, "Circle", panelSpin, Place::at(kCentre, kWheelAt, {kWheelSize, kWheelSize}), "spin_wheel");
@@ -91,10 +91,10 @@ void buildWheelPanel(eng::Engine& engine, GameManager& gm, LuckSpinGame& spin, e
 void buildPrizePanel(eng::Engine& engine, LuckSpinGame& spin, eng::ObjectRef window) {
     eng::ObjectRef panelLucky = ui::element(engine, "PanelLucky", window, Place::fill());
     spin.PanelLucky = panelLucky;
-    ui::text(engine, "Title", panelLucky, Place::at(kTop, {0, -120}, {420, 64}), "YOU WON!", 54, kGold);
-    ui::image(engine, "CoinIcon", panelLucky, Place::at(kCentre, {0, 110}, {160, 160}), "icon_coin");
+    ui::text(engine, "Title", panelLucky, Place::at(kTop, {0, -190}, {420, 64}), "YOU WON!", 54, kGold);
+    ui::image(engine, "CoinIcon", panelLucky, Place::at(kCentre, {0, 60}, {160, 160}), "icon_coin");
     spin.quantity =
-        ui::textRef(ui::text(engine, "quantity", panelLucky, Place::at(kCentre, {0, -60}, {420, 120}), "", 34, kInk));
+        ui::textRef(ui::text(engine, "quantity", panelLucky, Place::at(kCentre, {0, -90}, {420, 120}), "", 34, kInk));
     const eng::ComponentRef<LuckSpinGame> self = spin.refAs<LuckSpinGame>();
     ui::button(engine, "PressClamLucky", panelLucky, Place::at(kBottom, {0, 120}, {260, 96}), "button_green", "CLAIM",
                [self] {
@@ -110,6 +110,10 @@ eng::ComponentRef<LuckSpinGame> buildSpinPanel(eng::Engine& engine, GameManager&
     eng::ObjectRef panel = ui::panel(engine, "SpinPanel", canvas, {500, 780});
     auto& spin = panel->addComponent<LuckSpinGame>();
     eng::ObjectRef window = panel->findChild("Window");
+    // The coin counter stays in sight on both panels, so the prize is seen arriving.
+    eng::ObjectRef coins = ui::image(engine, "CoinBox", window, Place::at(kTop, {0, -112}, {200, 52}), "pill");
+    ui::image(engine, "CoinIcon", coins, Place::at({0, 0.5f}, {26, 0}, {38, 38}), "icon_coin");
+    spin.CoinTxt = ui::textRef(ui::text(engine, "CoinTxt", coins, Place::at(kCentre, {18, 0}, {136, 42}), "0", 28));
     buildWheelPanel(engine, gm, spin, window);
     buildPrizePanel(engine, spin, window);
     spin.PanelPopupMap = gm.MainPanel;

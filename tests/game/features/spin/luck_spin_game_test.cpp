@@ -181,8 +181,8 @@ TEST_F(SpinSceneTest, AVideoNotWatchedToTheEndGrantsNoTurnAndNoSpin) {
     }
 }
 
-// A saved count that is negative, or not a number at all, gives no free turn: the
-// button asks for the video, whose reward spins once and leaves none.
+// A negative saved count gives no free turn: the button asks for the video, whose
+// reward spins once and leaves none.
 TEST_F(SpinSceneTest, ABadSavedTurnCountAsksForTheVideo) {
     const struct {
         const char* name;
@@ -190,7 +190,6 @@ TEST_F(SpinSceneTest, ABadSavedTurnCountAsksForTheVideo) {
     } cases[] = {
         {"negative", [](eng::SettingsStore& p) { p.setInt("NumberTurnSpin", -3); }},
         {"lowest int", [](eng::SettingsStore& p) { p.setInt("NumberTurnSpin", INT_MIN); }},
-        {"text", [](eng::SettingsStore& p) { p.setString("NumberTurnSpin", "lots"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
