@@ -1,6 +1,7 @@
-// A drawn frame of the lucky spin panel while the wheel turns: the wheel, its twelve
-// turned prize labels and the panel over the dimmed main screen, at 540x960 with
-// SDL's software renderer (the screenshot path, off screen).
+// A drawn frame of the lucky spin panel while the wheel turns (the wheel and its
+// twelve prize labels turned every frame) and, for comparison, with the wheel at
+// rest: the panel over the dimmed main screen, at 540x960 with SDL's software
+// renderer (the screenshot path, off screen).
 #ifdef MF_HAVE_FRONTEND
 
 #include <benchmark/benchmark.h>
@@ -27,10 +28,13 @@
 namespace {
 
 // The game as the program runs it, a returning player with plenty of wheel turns,
-// the spin panel open and a spin under way; an off-screen window over it.
+// the spin panel open and a spin under way (or, not `turning`, one spun and its
+// prize taken); an off-screen window over it.
 class DrawnSpin {
 public:
-    DrawnSpin() : dir_(std::filesystem::temp_directory_path() / ("mf-spin-bench-" + std::to_string(::getpid()))) {
+    explicit DrawnSpin(bool turning)
+        : turning_(turning),
+          dir_(std::filesystem::temp_directory_path() / ("mf-spin-bench-" + std::to_string(::getpid()))) {
         log_.setEchoToStderr(false);
         std::filesystem::create_directories(dir_);
         app::AppOptions options;
@@ -49,6 +53,11 @@ public:
         engine.runFrame();
         spin()->TurnWheel();
         engine.runFor(1.0);
+        if (!turning_) {
+            engine.runFor(7.0);
+            spin()->PressClamLucky();
+            engine.runFrame();
+        }
 
         frontend::prepareSdlEnvironment(true, true);
         sdl_ = std::make_unique<frontend::SdlSession>(log_, "spin bench", 540, 960, true);
@@ -68,10 +77,10 @@ public:
     bool ok() const { return painter_ != nullptr && spin() != nullptr; }
 
     // One game step with the wheel turning (a finished spin's prize is taken and
-    // the next spin started), then the frame drawn and presented.
+    // the next spin started) or at rest, then the frame drawn and presented.
     void stepAndDraw() {
         game::LuckSpinGame* s = spin();
-        if (!s->_isStarted) {
+        if (turning_ && !s->_isStarted) {
             s->PressClamLucky();
             s->TurnWheel();
         }
@@ -84,6 +93,7 @@ public:
 private:
     game::LuckSpinGame* spin() const { return session_->game().luckSpinGame.get(); }
 
+    bool turning_;
     std::filesystem::path dir_;
     eng::Log log_;
     std::unique_ptr<app::Session> session_;
@@ -94,7 +104,7 @@ private:
 };
 
 void BM_DrawSpinFrame(benchmark::State& state) {
-    DrawnSpin spin;
+    DrawnSpin spin(state.range(0) != 0);
     if (!spin.ok()) {
         state.SkipWithError("no off-screen SDL window or no spin panel");
         return;
@@ -102,7 +112,8 @@ void BM_DrawSpinFrame(benchmark::State& state) {
     spin.stepAndDraw();  // sprites and text pictures made on first sight
     for (auto _ : state) spin.stepAndDraw();
 }
-BENCHMARK(BM_DrawSpinFrame)->Unit(benchmark::kMillisecond);
+// Argument 1: the wheel turning; 0: at rest.
+BENCHMARK(BM_DrawSpinFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
