@@ -9,6 +9,7 @@
 #include "game/core/scene_names.h"
 #include "game/features/notice/check_notice.h"
 #include "game/scenes/build_ads.h"
+#include "game/scenes/build_album.h"
 #include "game/scenes/build_battle.h"
 #include "game/scenes/build_daily.h"
 #include "game/scenes/build_duel.h"
@@ -16,6 +17,7 @@
 #include "game/scenes/build_offer.h"
 #include "game/scenes/build_results.h"
 #include "game/scenes/build_skills.h"
+#include "game/scenes/build_spin.h"
 #include "game/scenes/build_unlock_panel.h"
 #include "game/scenes/game_hud.h"
 #include "game/scenes/persistent_objects.h"
@@ -55,6 +57,8 @@ void buildSceneGame(eng::Engine& engine) {
     buildDuelObjects(engine, gm);
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
+    buildSpinPanel(engine, gm, hud);
+    buildAlbumPanel(engine, gm);
 
     auto& notice = engine.createObject("CheckNotice")->addComponent<CheckNotice>();
     notice._imageNoticeLuckySpin = hud.noticeLuckySpin;
