@@ -12,6 +12,7 @@
 #include "game/scenes/build_duel.h"
 #include "game/scenes/build_levels.h"
 #include "game/scenes/build_offer.h"
+#include "game/scenes/build_quit_panel.h"
 #include "game/scenes/build_results.h"
 #include "game/scenes/build_skills.h"
 #include "game/scenes/build_unlock_panel.h"
@@ -53,6 +54,7 @@ void buildSceneGame(eng::Engine& engine) {
     buildDuelObjects(engine, gm);
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
+    buildQuitPanel(engine, gm);
 
     auto& drag = engine.createObject("DragPlayer")->addComponent<DragPlayer>();
     drag.UnlockedPlayerPanel = gm.UnlockHeroPanel;
