@@ -18,6 +18,10 @@ const eng::UiButton* buttonOf(const eng::ObjectRef& object) {
 
 bool PressGuard::refusesPress(glm::vec2 at) {
     const double now = engine_.time().realTime();
+    if (now - overlayGoneAt_ < kHoldBack) {
+        pressedButton_ = {};
+        return true;
+    }
     const eng::ObjectRef target = engine_.ui().buttonAt(at);
     if (const eng::UiButton* button = buttonOf(target); button != nullptr && now - button->shownAt() < kHoldBack) {
         pressedButton_ = {};
@@ -32,6 +36,11 @@ void PressGuard::beforeRelease() {
     const eng::UiButton* button = buttonOf(pressedButton_);
     if (button != nullptr && button->shownAt() > pressedAt_) engine_.ui().cancelPress();
     pressedButton_ = {};
+}
+
+void PressGuard::watchOverlay(bool up) {
+    if (overlayUp_ && !up) overlayGoneAt_ = engine_.time().realTime();
+    overlayUp_ = up;
 }
 
 }  // namespace frontend

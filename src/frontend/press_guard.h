@@ -13,8 +13,9 @@ namespace frontend {
 // Keeps taps of the real pointer from landing on something other than what the
 // player aimed at: a press on a button that came into sight or changed role
 // (eng::UiButton::shownAt) less than kHoldBack ago is dropped, and a press that
-// began before its button changed role clicks nothing when it is released. Times
-// are the engine's real clock. Scripts click buttons directly and are not held back.
+// began before its button changed role clicks nothing when it is released. A
+// full-screen ad that has just gone away counts as a panel closed over everything.
+// Times are the engine's real clock. Scripts click buttons directly and are not held back.
 class PressGuard {
 public:
     static constexpr double kHoldBack = 0.35;  // seconds
@@ -27,11 +28,15 @@ public:
     // Just before the release of an accepted press is handed on: when its button
     // changed role since the press went down, the engine forgets the press.
     void beforeRelease();
+    // Once a frame: whether a full-screen ad is up; presses just after it goes are dropped.
+    void watchOverlay(bool up);
 
 private:
     eng::Engine& engine_;
     eng::ObjectRef pressedButton_;
     double pressedAt_ = 0.0;
+    bool overlayUp_ = false;
+    double overlayGoneAt_ = -kHoldBack;
 };
 
 }  // namespace frontend

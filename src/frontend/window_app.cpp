@@ -99,6 +99,7 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
             if (beforeFrame) beforeFrame();
             const double dt = timer.lap();
             runDisplayedFrame(engine, screenshot ? -1.0 : dt, ads.wantsPointer());
+            guard.watchOverlay(ads.wantsPointer());
             painter.draw(viewport);
             if (screenshot && frame == frames - 1) saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
             SDL_RenderPresent(sdl.renderer());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/ads/ad_overlay.h"
 #include "frontend/support/window_pointer.h"
 #include "game/board/returning_player.h"
 #include "game/services/ads_manager.h"
@@ -117,6 +118,23 @@ TEST_P(PressGuardTest, APressThatBeganBeforeItsButtonChangedRoleClicksNothing) {
     engine->runFrames(2);
     EXPECT_EQ(videoAsked(), !guarded());
     EXPECT_EQ(gm().listAllPlayer.size(), 1u);
+}
+
+TEST_P(PressGuardTest, ATapAsAVideoEndsDoesNotAskForAnotherOneBelowIt) {
+    saveReturningPlayer(prefs(), "2,0,near,0", "0");
+    boot();
+    frontend::AdOverlay overlay(*engine);
+    WindowPointer pointer(*engine, guarded(), &overlay);
+    const glm::vec2 buy = pointer.centreOf("PressCreatePlayerNear");
+    pointer.tap(buy);
+    ASSERT_TRUE(overlay.wantsPointer()) << "the warrior's video is on screen";
+    // The player taps the video while it runs; it ends by itself meanwhile.
+    int frames = 0;
+    for (; frames < 60 * 10 && overlay.wantsPointer(); ++frames) pointer.frames(1);
+    ASSERT_FALSE(overlay.wantsPointer());
+    pointer.frames(3);
+    pointer.tap(buy);
+    EXPECT_EQ(prefs().getInt("CountVideoAdsPlayer"), guarded() ? 1 : 2) << "videos asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PressGuardTest, ::testing::Values(true, false),

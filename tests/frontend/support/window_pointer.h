@@ -3,7 +3,8 @@
 #ifdef MF_HAVE_FRONTEND
 
 // The window's pointer path over an engine: real SDL mouse events through the
-// front end's input router, with or without its press guard.
+// front end's input router, with or without its press guard, and optionally an ad
+// overlay in front as the window has.
 
 #include <memory>
 #include <optional>
@@ -23,9 +24,10 @@ namespace frontend_test {
 class WindowPointer {
 public:
     // A 540x960 window showing the whole viewport.
-    WindowPointer(eng::Engine& engine, bool guarded) : engine_(engine) {
+    WindowPointer(eng::Engine& engine, bool guarded, frontend::PointerInterceptor* overlay = nullptr)
+        : engine_(engine), overlay_(overlay) {
         if (guarded) guard_.emplace(engine);
-        router_ = std::make_unique<frontend::InputRouter>(engine.pointer(), nullptr, guard_ ? &*guard_ : nullptr);
+        router_ = std::make_unique<frontend::InputRouter>(engine.pointer(), overlay, guard_ ? &*guard_ : nullptr);
         router_->setLayout(frontend::Viewport{}, {540, 960}, {540, 960});
     }
 
@@ -34,9 +36,16 @@ public:
     // Down before one frame, up before the next.
     void tap(glm::vec2 at) {
         down(at);
-        engine_.runFrame();
+        frames(1);
         up(at);
-        engine_.runFrame();
+        frames(1);
+    }
+    // Frames as the window runs them: the guard hears whether the overlay is up after each.
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine_.runFrame();
+            if (guard_ && overlay_ != nullptr) guard_->watchOverlay(overlay_->wantsPointer());
+        }
     }
 
     // The screen centre of an active object's rectangle (a button's middle).
@@ -58,6 +67,7 @@ private:
     }
 
     eng::Engine& engine_;
+    frontend::PointerInterceptor* overlay_;
     std::optional<frontend::PressGuard> guard_;
     std::unique_ptr<frontend::InputRouter> router_;
 };
