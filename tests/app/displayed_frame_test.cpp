@@ -84,6 +84,8 @@ PlayedLevel playLevel(bool doubleSpeed) {
 TEST(DisplayedFrame, ALevelAtDoubleSpeedEndsInHalfTheFramesWithTheSameSavedState) {
     const PlayedLevel normal = playLevel(false);
     const PlayedLevel fast = playLevel(true);
+    ::testing::Test::RecordProperty("normalFrames", normal.displayedFrames);
+    ::testing::Test::RecordProperty("doubleSpeedFrames", fast.displayedFrames);
     ASSERT_GT(normal.displayedFrames, 300) << "a real fight, several seconds long";
     EXPECT_EQ(fast.won, normal.won);
     EXPECT_EQ(fast.resultStep, normal.resultStep);
