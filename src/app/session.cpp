@@ -41,6 +41,7 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
         wallClock = settableClock_.get();
     }
     engine_->setService<eng::WallClock>(wallClock);
+    engine_->setService<eng::StepRate>(&stepRate_);
     context_.noAds = options.noAds;
     if (options.level) context_.hackLevelOnce = *options.level - 1;
     game::setUpGame(*engine_, context_, tuning_, MF_ASSETS_DIR);

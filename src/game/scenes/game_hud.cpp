@@ -58,7 +58,8 @@ void buildShop(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
         gm.listCoinBuyPlayer.push_back(ui::textRef(price));
         gm.listObjectButton.push_back(button);
         gm.listObjVideoAdsPlayer.push_back(
-            hidden(ui::image(engine, std::string("VideoAds") + b.kind, button, Place::at({0.5f, 0.0f}, {0, 22}, {48, 34}), "icon_video")));
+            hidden(ui::marksRole(ui::image(engine, std::string("VideoAds") + b.kind, button,
+                                           Place::at({0.5f, 0.0f}, {0, 22}, {48, 34}), "icon_video"))));
         if (i == 2) gm.listBtnATK.push_back(button);  // the mage waits until the tutorial is over
     }
 }

@@ -15,6 +15,7 @@
 #include "game/scenes/build_duel.h"
 #include "game/scenes/build_levels.h"
 #include "game/scenes/build_offer.h"
+#include "game/scenes/build_quit_panel.h"
 #include "game/scenes/build_results.h"
 #include "game/scenes/build_skills.h"
 #include "game/scenes/build_spin.h"
@@ -63,6 +64,7 @@ void buildSceneGame(eng::Engine& engine) {
     auto& notice = engine.createObject("CheckNotice")->addComponent<CheckNotice>();
     notice._imageNoticeLuckySpin = hud.noticeLuckySpin;
     notice._imageNoticeDaily = hud.noticeDaily;
+    buildQuitPanel(engine, gm);
 
     auto& drag = engine.createObject("DragPlayer")->addComponent<DragPlayer>();
     drag.UnlockedPlayerPanel = gm.UnlockHeroPanel;
