@@ -190,6 +190,7 @@ std::vector<eng::ObjectRef> buildHeroTemplates(eng::Engine& engine, TYPE_PLAYER 
         eng::ObjectRef body = engine.createObject("Body", hero);
         auto& model = body->addComponent<eng::MeshRenderer>();
         model.mesh = heroMesh(kind);
+        model.material = "hero_level_" + std::to_string(level);  // the front end draws the level's model
         model.color = kindColor(kind);
         model.size = {0.5f, 0.9f, 0.5f};
 
