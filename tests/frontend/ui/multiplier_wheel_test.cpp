@@ -45,6 +45,8 @@ constexpr uint32_t kPurple = 0x7340bfu;
 constexpr uint32_t kBlue = 0x4785ebu;
 constexpr int kSameColour = 24;
 constexpr float kEdgeDegrees = 2.0f;
+// Frames watched once the needle has stopped (the scene reloads 1.5 s later).
+constexpr int kStoppedFrames = 10;
 
 float angleOf(glm::vec2 d) { return std::atan2(d.x, -d.y); }  // clockwise from up, on screen
 
@@ -157,9 +159,12 @@ TEST_P(MultiplierWheel, TheLabelUnderTheTipIsTheMultiplierOfferedAndPaid) {
     const int64_t base = wheel.result().coinGet;
     ASSERT_GT(base, 0);
 
-    // More than a whole turn of the sweep, every frame.
+    // More than a whole turn of the sweep, every frame, and on through the video (the
+    // first case; the others only shift where the needle stops).
+    const bool sweep = GetParam() == 0;
     for (int frame = 0; frame < 50 + GetParam(); ++frame) {
         scene.engine().runFrame();
+        if (!sweep) continue;
         const std::string label = wheel.labelUnderTip();
         ASSERT_EQ(wheel.shown("ValueMulCoin_Txt"), game::FormatNumber(base * multiplierOf(label)))
             << "frame " << frame << ", tip on " << label;
@@ -167,8 +172,9 @@ TEST_P(MultiplierWheel, TheLabelUnderTheTipIsTheMultiplierOfferedAndPaid) {
     // The video, watched to the end, freezes the needle and pays the multiplier it rests on.
     scene.run("ads complete\npress PressClampMulCoin_VideoAds\n");
     int stoppedFrames = 0;
-    for (int frame = 0; frame < 600 && stoppedFrames < 30; ++frame) {
+    for (int frame = 0; frame < 600 && stoppedFrames < kStoppedFrames; ++frame) {
         scene.engine().runFrame();
+        if (!sweep && !wheel.stopped()) continue;
         const std::string label = wheel.labelUnderTip();
         ASSERT_EQ(wheel.shown("ValueMulCoin_Txt"), game::FormatNumber(base * multiplierOf(label)))
             << "frame " << frame << " of the video, tip on " << label;
@@ -177,7 +183,7 @@ TEST_P(MultiplierWheel, TheLabelUnderTheTipIsTheMultiplierOfferedAndPaid) {
         EXPECT_EQ(wheel.shown("CoinEarned_Txt"), "+" + game::FormatNumber(base * multiplierOf(label)))
             << "stopped on " << label;
     }
-    EXPECT_EQ(stoppedFrames, 30) << "the video never stopped the needle";
+    EXPECT_EQ(stoppedFrames, kStoppedFrames) << "the video never stopped the needle";
 }
 
 INSTANTIATE_TEST_SUITE_P(StopTurns, MultiplierWheel, ::testing::Range(0, 6));
