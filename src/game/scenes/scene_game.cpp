@@ -19,6 +19,7 @@
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_bonus.h"
 #include "game/scenes/scene_parts.h"
+#include "game/scenes/scene_splash.h"
 #include "game/scenes/world_templates.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void buildSceneGame(eng::Engine& engine) {
 }
 
 void registerGameScenes(eng::Engine& engine) {
+    engine.registerScene(kSceneSplash, buildSceneSplash);
     engine.registerScene(kSceneGame, buildSceneGame);
     engine.registerScene(kSceneBonus, buildSceneBonus);
 }
