@@ -80,7 +80,6 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
         return hidden(ui::element(engine, name, parent, Place::fill()));
     };
     gm.MyCardPanel = element("MyCardPanel", canvas);
-    gm.SettingPanel = element("SettingPanel", canvas);
     gm.DailyPanel = element("DailyPanel", canvas);
     gm.SpinPanel = element("SpinPanel", canvas);
     gm.Tutorial_BonusLv = element("Tutorial_BonusLv", canvas);

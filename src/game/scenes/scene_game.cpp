@@ -13,6 +13,7 @@
 #include "game/scenes/build_levels.h"
 #include "game/scenes/build_offer.h"
 #include "game/scenes/build_results.h"
+#include "game/scenes/build_settings.h"
 #include "game/scenes/build_skills.h"
 #include "game/scenes/build_unlock_panel.h"
 #include "game/scenes/game_hud.h"
@@ -54,6 +55,7 @@ void buildSceneGame(eng::Engine& engine) {
     buildDuelObjects(engine, gm);
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
+    buildSettingPanel(engine, gm);
 
     auto& drag = engine.createObject("DragPlayer")->addComponent<DragPlayer>();
     drag.UnlockedPlayerPanel = gm.UnlockHeroPanel;
