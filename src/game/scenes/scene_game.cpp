@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/hack_level.h"
 #include "game/core/scene_names.h"
+#include "game/features/notice/check_notice.h"
 #include "game/scenes/build_ads.h"
 #include "game/scenes/build_battle.h"
 #include "game/scenes/build_duel.h"
@@ -47,7 +48,6 @@ void buildSceneGame(eng::Engine& engine) {
     gm.ObjectGroundGrid = buildCellTemplate(engine);
     buildAllHeroTemplates(engine, gm);
     const MainScreenRefs hud = buildGameHud(engine, gm);
-    (void)hud;  // the side panels and the notice check take their badges from here
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);
     buildResultPanels(engine, gm);
@@ -56,6 +56,10 @@ void buildSceneGame(eng::Engine& engine) {
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
     buildSettingPanel(engine, gm);
+
+    auto& notice = engine.createObject("CheckNotice")->addComponent<CheckNotice>();
+    notice._imageNoticeLuckySpin = hud.noticeLuckySpin;
+    notice._imageNoticeDaily = hud.noticeDaily;
 
     auto& drag = engine.createObject("DragPlayer")->addComponent<DragPlayer>();
     drag.UnlockedPlayerPanel = gm.UnlockHeroPanel;

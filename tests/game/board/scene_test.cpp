@@ -37,10 +37,10 @@ TEST_F(BoardTest, FreshInstallStartsWithOneWarriorFiftyCoinsAndTheFirstHint) {
 
     std::vector<std::string> keys;
     for (const auto& e : prefs().entries()) keys.push_back(e.key + "=" + e.text);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "CurrentCoinBuyFar=50", "CurrentCoinBuyNear=50", "CurrentCoinBuyPhep=50", "FirstGame=1",
-                        "ListContainerPlayer=2,0,near,0", "ListUnlockedPlayerFar=0", "ListUnlockedPlayerNear=0",
-                        "SkillDongBang=0", "SkillMayBay=0", "SkillRobot=1", "mCoin=50"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"CurrentCoinBuyFar=50", "CurrentCoinBuyNear=50", "CurrentCoinBuyPhep=50",
+                                              "FirstGame=1", "ListContainerPlayer=2,0,near,0",
+                                              "ListUnlockedPlayerFar=0", "ListUnlockedPlayerNear=0", "NumberTurnSpin=1",
+                                              "SkillDongBang=0", "SkillMayBay=0", "SkillRobot=1", "mCoin=50"}));
 }
 
 TEST_F(BoardTest, CellsAreNamedAndIndexedRowByRow) {

@@ -10,6 +10,7 @@
 #include "engine/input/pointer.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
+#include "engine/time/wall_clock.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/board/board_format.h"
@@ -32,6 +33,9 @@ protected:
         log.startCapture();
         store = eng::SettingsStore::openInMemory(log);
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{}, log, store.get());
+        wallClock = std::make_unique<eng::SettableWallClock>(engine->time());
+        engine->setService<eng::WallClock>(wallClock.get());
+        engine->setService<eng::SettableWallClock>(wallClock.get());
         ads = std::make_unique<platform::LocalMediationService>(platform::LocalAdsOptions{}, adOutcomes, log);
         engine->setService<platform::ScriptedAdOutcomes>(&adOutcomes);
         engine->setService<platform::AdMediationService>(ads.get());
@@ -121,4 +125,5 @@ protected:
     game::GameContext context;
     game::Tuning tuning;
     std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::SettableWallClock> wallClock;  // starts at SettableWallClock::kStart
 };
