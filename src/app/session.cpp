@@ -20,7 +20,8 @@ eng::EngineConfig configFor(const AppOptions& options) {
 }  // namespace
 
 Session::Session(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log)
-    : store_(eng::SettingsStore::open(dataDir, log)),
+    : mode_(options.mode),
+      store_(eng::SettingsStore::open(dataDir, log)),
       adsConfig_(platform::loadAdsConfig(dataDir, log)),
       engine_(std::make_unique<eng::Engine>(configFor(options), log, store_.get())) {
     platform::LocalAdsOptions adOptions = adsConfig_.local;
@@ -48,7 +49,7 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     registerScenes(*engine_);
 }
 
-void Session::start() { engine_->loadSceneNow(kStartScene); }
+void Session::start() { engine_->loadSceneNow(startSceneFor(mode_)); }
 
 bool Session::finish() { return !store_->dirty() || store_->commit(); }
 

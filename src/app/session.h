@@ -35,12 +35,13 @@ public:
     platform::LocalMediationService& ads() { return *ads_; }
     game::GameContext& game() { return context_; }
 
-    // Builds the start scene at once.
+    // Builds the start scene of the run's mode at once (app/scenes.h).
     void start();
     // Saves whatever the last frame left unsaved; false (logged) when that fails.
     bool finish();
 
 private:
+    RunMode mode_;
     // Declared in the order they are needed: the engine goes first on the way out.
     std::unique_ptr<eng::SettingsStore> store_;
     platform::ScriptedAdOutcomes adOutcomes_;

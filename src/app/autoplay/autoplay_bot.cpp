@@ -282,7 +282,9 @@ int AutoplayBot::play(int levels) {
     const auto realStart = std::chrono::steady_clock::now();
     const double gameStart = engine_.time().time();
     int won = 0, lost = 0;
-    for (int i = 0; i < levels; ++i) {
+    // A run starts at the splash, which opens the game scene by itself.
+    if (!waitForScene("SceneGame")) fail("the splash did not open the game scene");
+    for (int i = 0; i < levels && failure_.empty(); ++i) {
         LevelResult result;
         if (!playOneLevel(result)) break;
         (result.won ? won : lost)++;

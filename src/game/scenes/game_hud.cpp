@@ -85,7 +85,6 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
     auto element = [&](const char* name, eng::ObjectRef parent) {
         return hidden(ui::element(engine, name, parent, Place::fill()));
     };
-    gm.SettingPanel = element("SettingPanel", canvas);
     gm.Tutorial_BonusLv = element("Tutorial_BonusLv", canvas);
     gm.CurrentMapImg = ui::imageRef(hidden(ui::image(engine, "CurrentMapImg", main, Place::fill(), "")));
     gm.NextMapImg = ui::imageRef(hidden(ui::image(engine, "NextMapImg", main, Place::fill(), "")));

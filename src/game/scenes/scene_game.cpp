@@ -17,6 +17,7 @@
 #include "game/scenes/build_offer.h"
 #include "game/scenes/build_quit_panel.h"
 #include "game/scenes/build_results.h"
+#include "game/scenes/build_settings.h"
 #include "game/scenes/build_skills.h"
 #include "game/scenes/build_spin.h"
 #include "game/scenes/build_unlock_panel.h"
@@ -24,6 +25,7 @@
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_bonus.h"
 #include "game/scenes/scene_parts.h"
+#include "game/scenes/scene_splash.h"
 #include "game/scenes/world_templates.h"
 
 namespace game {
@@ -60,6 +62,7 @@ void buildSceneGame(eng::Engine& engine) {
     buildUnlockPanel(engine, gm);
     buildSpinPanel(engine, gm, hud);
     buildAlbumPanel(engine, gm);
+    buildSettingPanel(engine, gm);
 
     auto& notice = engine.createObject("CheckNotice")->addComponent<CheckNotice>();
     notice._imageNoticeLuckySpin = hud.noticeLuckySpin;
@@ -72,6 +75,7 @@ void buildSceneGame(eng::Engine& engine) {
 }
 
 void registerGameScenes(eng::Engine& engine) {
+    engine.registerScene(kSceneSplash, buildSceneSplash);
     engine.registerScene(kSceneGame, buildSceneGame);
     engine.registerScene(kSceneBonus, buildSceneBonus);
 }
