@@ -70,25 +70,31 @@ const char* const kSecondStep =
     "load SceneGame\n"
     "wait 1\n";
 
+// Each start leads through its hints one after the other: the commands played
+// before each hint is looked at.
 struct Step {
     const char* hint;
-    const char* script;
-    const char* more;  // played after the script
+    const char* before;
 };
-const Step kSteps[] = {
-    {"Tutorial1_BuyArcher", kFirstRun, ""},
-    {"Tutorial1_DragWarrior", kFirstRun, "press PressCreatePlayerFar\nwait 1\n"},
-    {"Tutorial1_Fight", kFirstRun, "press PressCreatePlayerFar\nwait 1\ndrag-cell 2 0 2 2\nwait 1\n"},
-    {"Tutorial2_BuyWarrior", kSecondStep, ""},
-    {"Tutorial2_Merge", kSecondStep, "press PressCreatePlayerNear\nwait 1\n"},
+struct Start {
+    const char* script;
+    std::vector<Step> steps;
+};
+const Start kStarts[] = {
+    {kFirstRun,
+     {{"Tutorial1_BuyArcher", ""},
+      {"Tutorial1_DragWarrior", "press PressCreatePlayerFar\nwait 1\n"},
+      {"Tutorial1_Fight", "drag-cell 2 0 2 2\nwait 1\n"}}},
+    {kSecondStep, {{"Tutorial2_BuyWarrior", ""}, {"Tutorial2_Merge", "press PressCreatePlayerNear\nwait 1\n"}}},
 };
 
 // One hint drawn on a screen of the viewport's size: its pixels are those that
 // change when it is switched off (nothing else moves between the two drawings).
 class DrawnHint {
 public:
-    DrawnHint(frontend_test::Scene& scene, const frontend::Viewport& viewport, const std::string& hint)
-        : scene_(scene), viewport_(viewport), ads_(scene.engine()), painter_(scene.renderer(), scene.engine(), ads_) {
+    DrawnHint(frontend_test::Scene& scene, frontend::FramePainter& painter, const frontend::Viewport& viewport,
+              const std::string& hint)
+        : scene_(scene), viewport_(viewport), painter_(painter) {
         scene_.engine().setScreenSize(viewport.size());
         scene_.engine().runFrame();  // the hints follow the new screen
         eng::SceneObject* h = scene_.object(hint);
@@ -145,13 +151,19 @@ private:
 
     frontend_test::Scene& scene_;
     frontend::Viewport viewport_;
-    frontend::AdOverlay ads_;
-    frontend::FramePainter painter_;
+    frontend::FramePainter& painter_;
     frontend_test::Picture on_, off_;
     int changed_ = 0;
     int lines_ = 0;
     glm::vec2 tip_{-1.0f};
     Box hand_, words_, textBox_;
+};
+
+// A scene's frame painter (its sprites and letters are made once).
+struct Painter {
+    explicit Painter(frontend_test::Scene& scene) : ads(scene.engine()), frame(scene.renderer(), scene.engine(), ads) {}
+    frontend::AdOverlay ads;
+    frontend::FramePainter frame;
 };
 
 glm::vec2 screenOf(eng::Engine& engine, glm::vec3 world) {
@@ -199,66 +211,70 @@ const eng::SceneObject* backTwin(game::GameManager& gm) {
 
 TEST(TutorialHints, HandAndWordsPointAtTheTargetOnEveryScreenShape) {
     // The game's own shape, a wider window (the game letterboxed in it), a taller
-    // screen (the canvas grows upwards) and a large window.
+    // screen (the canvas grows upwards) and a larger window (drawn larger).
     const frontend::Viewport shapes[] = {{0, 0, 540, 960},
                                          frontend::Viewport::letterbox(800, 960),
                                          {0, 0, 540, 1170},
-                                         frontend::Viewport::letterbox(900, 1300)};
-    for (const Step& step : kSteps) {
-        frontend_test::Scene scene(step.script, 900, 1300);
+                                         frontend::Viewport::letterbox(800, 1170)};
+    for (const Start& start : kStarts) {
+        frontend_test::Scene scene(start.script, 800, 1170);
         ASSERT_TRUE(scene.ok());
-        scene.run(step.more);
-        eng::Engine& engine = scene.engine();
-        game::GameManager& gm = *game::GameContext::of(engine).gameManager.get();
-        for (const frontend::Viewport& v : shapes) {
-            const std::string where =
-                std::string(step.hint) + " on " + std::to_string(v.width) + "x" + std::to_string(v.height);
-            DrawnHint drawn(scene, v, step.hint);
-            ASSERT_GT(drawn.changed(), 0) << where;
-            ASSERT_FALSE(drawn.hand().empty()) << where;
-            ASSERT_FALSE(drawn.words().empty()) << where;
-            const float scale = engine.ui().canvasScale();
+        Painter painter(scene);
+        for (const Step& step : start.steps) {
+            scene.run(step.before);
+            eng::Engine& engine = scene.engine();
+            game::GameManager& gm = *game::GameContext::of(engine).gameManager.get();
+            for (const frontend::Viewport& v : shapes) {
+                const std::string where =
+                    std::string(step.hint) + " on " + std::to_string(v.width) + "x" + std::to_string(v.height);
+                DrawnHint drawn(scene, painter.frame, v, step.hint);
+                ASSERT_GT(drawn.changed(), 0) << where;
+                ASSERT_FALSE(drawn.hand().empty()) << where;
+                ASSERT_FALSE(drawn.words().empty()) << where;
+                const float scale = engine.ui().canvasScale();
 
-            // The fingertip is on the target.
-            const std::string name = step.hint;
-            if (name == "Tutorial1_DragWarrior" || name == "Tutorial2_Merge") {
-                const eng::SceneObject* target =
-                    name == "Tutorial2_Merge" ? backTwin(gm) : scene.object("Ground (2,2)");
-                ASSERT_NE(target, nullptr) << where;
-                const glm::vec2 expected = screenOf(engine, target->position());
-                EXPECT_LE(glm::length(drawn.tip() - expected), 5.0f * scale) << where;
-            } else {
-                const char* button = name == "Tutorial1_Fight"       ? "PressFight"
-                                     : name == "Tutorial1_BuyArcher" ? "PressCreatePlayerFar"
-                                                                     : "PressCreatePlayerNear";
-                const Box b = screenBox(*scene.object(button));
-                EXPECT_TRUE(drawn.tip().x > b.min.x && drawn.tip().x < b.max.x && drawn.tip().y > b.min.y &&
-                            drawn.tip().y < b.max.y)
-                    << where;
-                // The hand leaves the price and the label's letters in sight.
-                if (name == "Tutorial1_Fight") {
-                    Box letters;  // the label's white letters, drawn without the hint
-                    for (int y = static_cast<int>(b.min.y); y < static_cast<int>(b.max.y); ++y) {
-                        for (int x = static_cast<int>(b.min.x); x < static_cast<int>(b.max.x); ++x) {
-                            if (handWhite(drawn.withoutHint()[drawn.index({x, y})])) letters.add({x, y});
-                        }
-                    }
-                    ASSERT_FALSE(letters.empty()) << where;
-                    EXPECT_FALSE(drawn.hand().overlaps(letters)) << where;
+                // The fingertip is on the target.
+                const std::string name = step.hint;
+                if (name == "Tutorial1_DragWarrior" || name == "Tutorial2_Merge") {
+                    const eng::SceneObject* target =
+                        name == "Tutorial2_Merge" ? backTwin(gm) : scene.object("Ground (2,2)");
+                    ASSERT_NE(target, nullptr) << where;
+                    const glm::vec2 expected = screenOf(engine, target->position());
+                    EXPECT_LE(glm::length(drawn.tip() - expected), 5.0f * scale) << where;
                 } else {
-                    const std::string price = name == "Tutorial1_BuyArcher" ? "CoinBuyFar_Txt" : "CoinBuyNear_Txt";
-                    EXPECT_FALSE(drawn.hand().overlaps(screenBox(*scene.object(price)))) << where;
+                    const char* button = name == "Tutorial1_Fight"       ? "PressFight"
+                                         : name == "Tutorial1_BuyArcher" ? "PressCreatePlayerFar"
+                                                                         : "PressCreatePlayerNear";
+                    const Box b = screenBox(*scene.object(button));
+                    EXPECT_TRUE(drawn.tip().x > b.min.x && drawn.tip().x < b.max.x && drawn.tip().y > b.min.y &&
+                                drawn.tip().y < b.max.y)
+                        << where;
+                    // The hand leaves the price and the label's letters in sight.
+                    if (name == "Tutorial1_Fight") {
+                        Box letters;  // the label's white letters, drawn without the hint
+                        for (int y = static_cast<int>(b.min.y); y < static_cast<int>(b.max.y); ++y) {
+                            for (int x = static_cast<int>(b.min.x); x < static_cast<int>(b.max.x); ++x) {
+                                if (handWhite(drawn.withoutHint()[drawn.index({x, y})])) letters.add({x, y});
+                            }
+                        }
+                        ASSERT_FALSE(letters.empty()) << where;
+                        EXPECT_FALSE(drawn.hand().overlaps(letters)) << where;
+                    } else {
+                        const std::string price = name == "Tutorial1_BuyArcher" ? "CoinBuyFar_Txt" : "CoinBuyNear_Txt";
+                        EXPECT_FALSE(drawn.hand().overlaps(screenBox(*scene.object(price)))) << where;
+                    }
                 }
-            }
 
-            // The words: one line, inside the screen, over no unit.
-            const Box& w = drawn.words();
-            EXPECT_EQ(drawn.lines(), 1) << where << ": the words wrap";
-            EXPECT_GE(w.min.x, 4.0f * scale) << where;
-            EXPECT_LE(w.max.x, static_cast<float>(v.width) - 4.0f * scale) << where;
-            EXPECT_GE(w.min.y, 0.0f) << where;
-            for (const Box& unit : unitBoxes(engine)) EXPECT_FALSE(w.overlaps(unit)) << where << ": words over a unit";
-            EXPECT_FALSE(w.overlaps(drawn.hand())) << where;
+                // The words: one line, inside the screen, over no unit.
+                const Box& w = drawn.words();
+                EXPECT_EQ(drawn.lines(), 1) << where << ": the words wrap";
+                EXPECT_GE(w.min.x, 4.0f * scale) << where;
+                EXPECT_LE(w.max.x, static_cast<float>(v.width) - 4.0f * scale) << where;
+                EXPECT_GE(w.min.y, 0.0f) << where;
+                for (const Box& unit : unitBoxes(engine))
+                    EXPECT_FALSE(w.overlaps(unit)) << where << ": words over a unit";
+                EXPECT_FALSE(w.overlaps(drawn.hand())) << where;
+            }
         }
     }
 }
@@ -267,13 +283,14 @@ TEST(TutorialHints, NoBoardHintIsDrawnWhileAFightRuns) {
     frontend_test::Scene scene(kSecondStep);
     ASSERT_TRUE(scene.ok());
     scene.run("press PressCreatePlayerNear\nwait 1\n");
+    Painter painter(scene);
     const frontend::Viewport v{0, 0, 540, 960};
-    EXPECT_GT(DrawnHint(scene, v, "Tutorial2_Merge").changed(), 0) << "drawn before the fight";
+    EXPECT_GT(DrawnHint(scene, painter.frame, v, "Tutorial2_Merge").changed(), 0) << "drawn before the fight";
 
     scene.run("press PressFight\nwait 1\n");
     ASSERT_TRUE(game::GameContext::of(scene.engine()).gameManager->isStartFight);
     // The rules leave the hint on; the drawing leaves it out.
-    DrawnHint during(scene, v, "Tutorial2_Merge");
+    DrawnHint during(scene, painter.frame, v, "Tutorial2_Merge");
     EXPECT_EQ(during.changed(), 0);
 }
 
@@ -286,9 +303,10 @@ TEST(TutorialHints, WhenTheRulesLeaveTwoHintsOnOneHandIsDrawn) {
     scene.run("press PressCreatePlayerFar\nwait 1\n");
     ASSERT_TRUE(scene.object("Tutorial1_DragWarrior")->activeSelf());
     ASSERT_TRUE(scene.object("Tutorial1_Fight")->activeSelf());
+    Painter painter(scene);
     const frontend::Viewport v{0, 0, 540, 960};
-    const DrawnHint fight(scene, v, "Tutorial1_Fight");
-    const DrawnHint drag(scene, v, "Tutorial1_DragWarrior");
+    const DrawnHint fight(scene, painter.frame, v, "Tutorial1_Fight");
+    const DrawnHint drag(scene, painter.frame, v, "Tutorial1_DragWarrior");
     EXPECT_GT(fight.changed(), 0);
     EXPECT_EQ(drag.changed(), 0) << "only one of the two is drawn";
 }

@@ -42,7 +42,7 @@ struct HintScene {
         }
         return names;
     }
-    void show(std::initializer_list<int> which) {
+    void show(const std::vector<int>& which) {
         for (size_t i = 0; i < hints.size(); ++i) hints[i]->setActive(false);
         for (int i : which) hints[static_cast<size_t>(i)]->setActive(true);
     }
@@ -56,7 +56,7 @@ struct HintScene {
 TEST(UiHints, OfTheHintsShownOnlyTheLastInDrawOrderIsDrawn) {
     HintScene s;
     struct Case {
-        std::initializer_list<int> shown;
+        std::vector<int> shown;
         bool busy;
         std::string drawn;
     };
