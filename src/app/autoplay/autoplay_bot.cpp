@@ -44,7 +44,8 @@ std::string AutoplayBot::text(const std::string& name) const {
 }
 
 void AutoplayBot::drag(std::pair<int, int> from, std::pair<int, int> to) {
-    gestures_.drag({{from.first, from.second}, {to.first, to.second}}, script::PointerGestures::kDragFrames);
+    gestures_.drag({{from.first, from.second}, {to.first, to.second}}, script::PointerGestures::kDragFrames,
+                   script::PointerGestures::Aim::Cells);
     engine_.runFrames(2);
 }
 
@@ -257,7 +258,8 @@ bool AutoplayBot::playBonusScene(LevelResult& result) {
         });
         path.insert(path.end(), line.begin(), line.end());
     }
-    if (path.size() >= 2) gestures_.drag(path, script::PointerGestures::kLineFramesPerCell);
+    if (path.size() >= 2)
+        gestures_.drag(path, script::PointerGestures::kLineFramesPerCell, script::PointerGestures::Aim::Units);
     const double start = engine_.time().time();
     while (!active("WinGamePanel") && !active("LoseGamePanel")) {
         if (engine_.time().time() - start > kResultTimeout) {

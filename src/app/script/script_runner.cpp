@@ -64,11 +64,11 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
         case Op::TapWorld:
             return gestures_.tap(c.point);
         case Op::DragCell:
-            return gestures_.drag(c.cells, PointerGestures::kDragFrames);
+            return gestures_.drag(c.cells, PointerGestures::kDragFrames, PointerGestures::Aim::Cells);
         case Op::DragHold:
-            return gestures_.drag(c.cells, PointerGestures::kDragFrames, false);
+            return gestures_.drag(c.cells, PointerGestures::kDragFrames, PointerGestures::Aim::Cells, false);
         case Op::LineCells:
-            return gestures_.drag(c.cells, PointerGestures::kLineFramesPerCell);
+            return gestures_.drag(c.cells, PointerGestures::kLineFramesPerCell, PointerGestures::Aim::Units);
         case Op::Ads:
             return pushAd(c.outcome);
         case Op::PrintPref:

@@ -5,6 +5,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_back_action.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_hint.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_rect.h"

@@ -70,6 +70,10 @@ public:
     std::vector<LineRenderer*> lines() const;
     // The button the held pointer went down on (for a pressed look); empty otherwise.
     ObjectRef pressedButton() const;
+    // Set by the layers above while the world plays out on its own (no input for it):
+    // the hints that rest meanwhile are not drawn (UiHint).
+    void setWorldBusy(bool busy) { worldBusy_ = busy; }
+    bool worldBusy() const { return worldBusy_; }
 
     // --- pointer -------------------------------------------------------------
     // Input phase, after the pointer latched this frame's events: a click fires
@@ -155,6 +159,7 @@ private:
     std::vector<UiBackAction*> backActions_;
 
     ComponentRefBase pressed_;            // button the pointer went down on
+    bool worldBusy_ = false;
     std::map<PairKey, PairState> pairs_;  // ordered like the pair loop
 };
 

@@ -112,8 +112,10 @@ void UiRenderer::draw(eng::Engine& engine) {
     eng::UiSystem& ui = engine.ui();
     const float scale = ui.canvasScale();
     const eng::ObjectRef pressed = ui.pressedButton();
+    const eng::ObjectRef hint = eng::drawnHint(ui);
     for (const eng::UiRect* rect : ui.drawOrder()) {
         const eng::SceneObject& o = rect->object();
+        if (eng::leftOutByHints(o, hint)) continue;
         const eng::UiImage* image = o.getComponent<eng::UiImage>();
         const eng::UiText* text = o.getComponent<eng::UiText>();
         const bool showImage = image != nullptr && image->isActiveAndEnabled();

@@ -19,7 +19,8 @@ namespace frontend {
 
 // Draws the canvas over the world in the UI's draw order: images (sprite, tint,
 // fill, turn) and texts, greyed under a button that cannot be pressed and darker
-// under the button being held.
+// under the button being held. Of the pointing hints only the one eng::drawnHint
+// names is drawn.
 class UiRenderer {
 public:
     UiRenderer(Painter2D& painter, SpriteAtlas& atlas, TextCache& text)

@@ -1,9 +1,11 @@
 #include "game/scenes/game_hud.h"
 
 #include "engine/camera/camera.h"
+#include "engine/ui/ui_hint.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/game_manager.h"
 #include "game/scenes/scene_parts.h"
+#include "game/scenes/tutorial_hint.h"
 #include "game/scenes/ui_builder.h"
 
 namespace game {
@@ -23,12 +25,35 @@ eng::ObjectRef hidden(eng::ObjectRef o) {
     return o;
 }
 
-// A hint: a hand and a short line of text near the thing to press.
-eng::ObjectRef hint(eng::Engine& engine, const std::string& name, eng::ObjectRef parent, glm::vec2 canvasPoint,
-                    const std::string& words) {
-    eng::ObjectRef h = ui::element(engine, name, parent, Place::at({0, 0}, canvasPoint, {300, 120}));
-    ui::image(engine, "Hand", h, Place::at({0.5f, 0.5f}, {40, 12}, {56, 56}), "hand");  // clear of the price
-    ui::text(engine, "Text", h, Place::at({0.5f, 1.0f}, {0, 6}, {300, 40}), words, 24, kGold);
+// A hint: a hand whose fingertip rests on its target and a line of words over it,
+// kept on the target by its TutorialHint, and for a cell a frame around the cell.
+// The words' box is wide enough for each hint's line at its size, so none wraps.
+// A button is found by name under MainPanel, `spot` being where on it the fingertip
+// rests (fractions of the button from its bottom-left corner).
+eng::ObjectRef hint(eng::Engine& engine, const std::string& name, eng::ObjectRef parent, const std::string& words,
+                    TutorialHint::Aim aim, const std::string& button = "", glm::vec2 spot = {0.5f, 0.5f}) {
+    eng::ObjectRef h = ui::element(engine, name, parent, Place::fill());
+    h->addComponent<eng::UiHint>();
+    auto& placer = h->addComponent<TutorialHint>();
+    placer.aim = aim;
+    placer.buttonName = button;
+    placer.buttonSpot = spot;
+    const glm::vec2 corner{0.0f, 0.0f};
+    // The hand's fingertip is near the top of its picture, a little left of the middle.
+    eng::ObjectRef hand = ui::image(engine, "Hand", h, Place{corner, corner, {0, 0}, {56, 56}, {0.44f, 0.94f}}, "hand");
+    hand->getComponent<eng::UiImage>()->raycastTarget = false;
+    // Over a button the words fit the strip between the buy buttons and Fight.
+    const bool onButton = aim == TutorialHint::Aim::Button;
+    ui::text(engine, "Text", h, Place{corner, corner, {0, 0}, {440, onButton ? 24.0f : 30.0f}, {0.5f, 0.0f}}, words,
+             onButton ? 20.0f : 24.0f, kGold);
+    if (aim == TutorialHint::Aim::Cell) {
+        eng::ObjectRef mark = ui::element(engine, "Mark", h, Place{corner, corner, {0, 0}, {0, 0}, {0.0f, 0.0f}});
+        constexpr float kBar = 4.0f;
+        ui::image(engine, "Bottom", mark, Place{{0, 0}, {1, 0}, {0, 0}, {kBar, kBar}, {0.5f, 0.5f}}, "", kGold);
+        ui::image(engine, "Top", mark, Place{{0, 1}, {1, 1}, {0, 0}, {kBar, kBar}, {0.5f, 0.5f}}, "", kGold);
+        ui::image(engine, "Left", mark, Place{{0, 0}, {0, 1}, {0, 0}, {kBar, kBar}, {0.5f, 0.5f}}, "", kGold);
+        ui::image(engine, "Right", mark, Place{{1, 0}, {1, 1}, {0, 0}, {kBar, kBar}, {0.5f, 0.5f}}, "", kGold);
+    }
     h->setActive(false);
     return h;
 }
@@ -123,16 +148,21 @@ MainScreenRefs buildSideButtons(eng::Engine& engine, GameManager& gm, eng::Objec
 }
 
 void buildTutorialHints(eng::Engine& engine, GameManager& gm, eng::ObjectRef canvas) {
-    // Hands rest on the button to press; the words sit just above it.
-    const glm::vec2 archerButton{270, kShopY}, meleeButton{95, kShopY}, fightButton{270, kShopY + 126};
+    using Aim = TutorialHint::Aim;
+    // On a buy button the fingertip rests on the icon's top corner, clear of the price
+    // below; on Fight it rests right of the label's letters.
+    const glm::vec2 onIcon{0.68f, 0.86f}, besideLabel{0.84f, 0.45f};
+    eng::ObjectRef onCell = hint(engine, "Tutorial1_DragWarrior", canvas, "Drag your warrior here", Aim::Cell);
+    onCell->getComponent<TutorialHint>()->cell = {2, 2};
     gm.listStepTutorial1 = {
-        hint(engine, "Tutorial1_BuyArcher", canvas, archerButton, "Recruit an archer"),
-        hint(engine, "Tutorial1_DragWarrior", canvas, canvasPointOf(engine, {0.0f, 0.8f, -2.4f}), "Drag your warrior here"),
-        hint(engine, "Tutorial1_Fight", canvas, fightButton, "Press Fight!"),
+        hint(engine, "Tutorial1_BuyArcher", canvas, "Recruit an archer", Aim::Button, "PressCreatePlayerFar", onIcon),
+        onCell,
+        hint(engine, "Tutorial1_Fight", canvas, "Press Fight!", Aim::Button, "PressFight", besideLabel),
     };
     gm.listStepTutorial2 = {
-        hint(engine, "Tutorial2_BuyWarrior", canvas, meleeButton + glm::vec2(40, 0), "Recruit another warrior"),
-        hint(engine, "Tutorial2_Merge", canvas, canvasPointOf(engine, {0.0f, 0.8f, -3.5f}), "Drop a warrior on its twin"),
+        hint(engine, "Tutorial2_BuyWarrior", canvas, "Recruit another warrior", Aim::Button, "PressCreatePlayerNear",
+             onIcon),
+        hint(engine, "Tutorial2_Merge", canvas, "Drop a warrior on its twin", Aim::Twin),
     };
 }
 

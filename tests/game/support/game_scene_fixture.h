@@ -103,7 +103,12 @@ protected:
         engine->runFrames(2);
     }
 
-    void dragCell(int c0, int r0, int c1, int r1) { dragWorld(cellPoint(c0, r0), cellPoint(c1, r1)); }
+    // Picks the hero on the first cell and carries it to the second, the finger ending
+    // on that cell's ground as it is drawn (the cell under the finger takes the hero).
+    void dragCell(int c0, int r0, int c1, int r1) {
+        const glm::vec3 to = cellPoint(c1, r1);
+        dragWorld(cellPoint(c0, r0), {to.x, 0.0f, to.z});
+    }
 
     // Heroes on the board, as "column,row,kind,level" records of the live objects.
     std::string boardText() {
