@@ -39,9 +39,9 @@ eng::ObjectRef buildSettingsWindow(eng::Engine& engine, eng::ObjectRef canvas) {
     const eng::ComponentRef<GameSetting> self = setting.refAs<GameSetting>();
 
     ui::text(engine, "Title", window, Place::at(kTop, {0, -64}, {300, 56}), "SETTINGS", 44, kGold);
-    closeCorner(engine, "PressClose", window, [self] {
-        if (GameSetting* s = self.get()) s->PressClose();
-    });
+    ui::closesPanel(panel, closeCorner(engine, "PressClose", window, [self] {
+                        if (GameSetting* s = self.get()) s->PressClose();
+                    }));
     ui::text(engine, "SoundLabel", window, Place::at(kCentre, {-80, 30}, {180, 48}), "SOUND", 36, kInk);
     eng::ObjectRef toggle = ui::button(engine, "PressSelectSound", window, Place::at(kCentre, {90, 30}, {120, 120}),
                                        "button_blue", "", [self] {
@@ -91,10 +91,10 @@ eng::ObjectRef buildTutorialWindow(eng::Engine& engine, GameManager& gm, eng::Ob
 
     ui::text(engine, "Title", window, Place::at(kTop, {0, -68}, {400, 56}), "HOW TO PLAY", 44, kGold);
     buildTutorialSteps(engine, window);
-    ui::button(engine, "PressCloseTuTorial", window, Place::at(kBottom, {0, 74}, {260, 80}), "button_green", "GOT IT!",
-               [self] {
-                   if (TutorialGame* t = self.get()) t->PressCloseTuTorial();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressCloseTuTorial", window, Place::at(kBottom, {0, 74}, {260, 80}),
+                                      "button_green", "GOT IT!", [self] {
+                                          if (TutorialGame* t = self.get()) t->PressCloseTuTorial();
+                                      }));
     return panel;
 }
 

@@ -51,6 +51,11 @@ TEST_F(QuitConfirmTest, BackPressesTheOpenPanelsOwnCloseButtonOrLeavesItAlone) {
          false},
         {"the no-connection popup closes through OK", "CheckInternet_Panel", eng::BackResult::ClosedPanel, false},
         {"the matchmaking panel has no way out", "FindUserPVPPanel", eng::BackResult::PanelKept, true},
+        {"the daily gift closes through its X", "DailyPanel", eng::BackResult::ClosedPanel, false},
+        {"the lucky spin closes through its X", "SpinPanel", eng::BackResult::ClosedPanel, false},
+        {"the album closes through CLOSE", "MyCardPanel", eng::BackResult::ClosedPanel, false},
+        {"the settings close through their X", "SettingPanel", eng::BackResult::ClosedPanel, false},
+        {"how to play closes through GOT IT!", "TutorialPanel", eng::BackResult::ClosedPanel, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
