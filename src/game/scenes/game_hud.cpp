@@ -141,7 +141,7 @@ MainScreenRefs buildSideButtons(eng::Engine& engine, GameManager& gm, eng::Objec
     r.albumButton =
         sideButton(engine, gm, main, "PressMyCard", right, {-62, -345}, "icon_album", &GameManager::PressMyCard);
     r.settingButton =
-        sideButton(engine, gm, main, "PressSetting", right, {-44, -42}, "icon_gear", &GameManager::PressSetting);
+        sideButton(engine, gm, main, "PressSetting", right, {-48, -48}, "icon_gear", &GameManager::PressSetting);
     r.noticeDaily = badge(engine, "_imageNoticeDaily", r.dailyButton);
     r.noticeLuckySpin = badge(engine, "_imageNoticeLuckySpin", r.spinButton);
     return r;
