@@ -32,6 +32,7 @@ enum class Op {
     ClockMove,    // clock +H | clock -H
     ClockSet,     // clock set YYYY-MM-DD HH:MM:SS
     PrintClock,   // print-clock
+    Service,      // service PATH VALUE
 };
 
 struct Cell {
@@ -51,6 +52,7 @@ struct Command {
     std::vector<Cell> cells;  // drag-cell, drag-hold: from, to; line-cells: the path
     platform::RewardedOutcome outcome = platform::RewardedOutcome::Complete;  // ads
     eng::CivilTime civil;                                                     // clock set
+    std::string setting;  // service: the setting's value text (`name` holds its path)
 };
 
 struct ScriptError {
