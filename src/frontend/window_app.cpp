@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -10,6 +11,7 @@
 #include "frontend/audio/mixer_audio_backend.h"
 #include "frontend/frame_painter.h"
 #include "frontend/input_router.h"
+#include "frontend/notify/desktop_notifier.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
 
@@ -81,6 +83,8 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         if (auto audio = MixerAudioBackend::open(engine.audio(), log)) engine.audio().setBackend(std::move(audio));
 
         AdOverlay ads(engine);
+        std::optional<DesktopNotifications> notifications;  // a played window only: pictures need no bus
+        if (!screenshot && !options.headless) notifications.emplace(engine);
         InputRouter input(engine.pointer(), &ads);
         FramePainter painter(sdl.renderer(), engine, ads);
         FrameTimer timer;
