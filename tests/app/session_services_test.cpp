@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/app_test_support.h"
+#include "app/script/script_runner.h"
 #include "app/session.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -91,8 +93,12 @@ TEST_F(SessionServicesTest, EveryServiceAnswersThroughTheFramesOfARun) {
 
 TEST_F(SessionServicesTest, ScriptSettingsReachTheRunningService) {
     platform::LocalServices& s = session->services();
-    ASSERT_FALSE(s.applySetting("appOpen.fill.tier2", "0"));
+    std::ostringstream out;
+    app::script::ScriptRunner runner(session->engine(), out);
+    const auto error = runner.runText("service appOpen.fill.tier2 0\nservice analytics.status missing\n");
+    ASSERT_FALSE(error) << app::script::describe(*error);
     EXPECT_EQ(s.config().appOpen.tiers[1].fillRate, 0.0);
+    EXPECT_EQ(s.config().analytics.status, platform::DependencyStatus::Missing);
     std::optional<platform::AppOpenLoadResult> loaded;
     s.appOpen().initialize(nullptr);
     runFor(0.5);
