@@ -33,6 +33,7 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
         wallClock = settableClock_.get();
     }
     engine_->setService<eng::WallClock>(wallClock);
+    engine_->setService<eng::StepRate>(&stepRate_);
     services_ = std::make_unique<platform::LocalServices>(platform::loadServicesConfig(dataDir, log), options.seed,
                                                           dataDir, *wallClock, adOutcomes_, log);
     services_->registerWith(*engine_);

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
+#include "engine/time/step_rate.h"
 #include "engine/time/wall_clock.h"
 #include "game/core/game_context.h"
 #include "game/scenes/tuning.h"
@@ -49,6 +50,7 @@ private:
     eng::SystemWallClock systemClock_;
     std::unique_ptr<eng::SettableWallClock> settableClock_;  // runs on the engine's frame clock
     std::unique_ptr<platform::LocalServices> services_;      // reads the wall clock
+    eng::StepRate stepRate_;                                 // a fast-forward the scene asks of the loop
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -10,8 +10,11 @@
 #include "frontend/ads/ad_overlay.h"
 #include "frontend/audio/mixer_audio_backend.h"
 #include "frontend/frame_painter.h"
+#include "frontend/frame_steps.h"
 #include "frontend/input_router.h"
+#include "frontend/key_shortcuts.h"
 #include "frontend/notify/desktop_notifier.h"
+#include "frontend/press_guard.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
 
@@ -34,12 +37,12 @@ Viewport layout(SDL_Window* window, SDL_Renderer* renderer, eng::Engine& engine,
 }
 
 // Drains the event queue; false once the window was asked to close.
-bool pumpEvents(InputRouter& input) {
+bool pumpEvents(InputRouter& input, KeyShortcuts& keys) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) open = false;
-        input.handle(e);
+        if (!keys.handle(e)) input.handle(e);
     }
     return open;
 }
@@ -85,7 +88,9 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         AdOverlay ads(engine);
         std::optional<DesktopNotifications> notifications;  // a played window only: pictures need no bus
         if (!screenshot && !options.headless) notifications.emplace(engine);
-        InputRouter input(engine.pointer(), &ads);
+        PressGuard guard(engine);
+        InputRouter input(engine.pointer(), &ads, &guard);
+        KeyShortcuts keys(engine, sdl.window(), &ads);
         FramePainter painter(sdl.renderer(), engine, ads);
         FrameTimer timer;
         // A screenshot run always ends; a plain run ends after `frames` when given.
@@ -93,22 +98,18 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         bool saved = false;
         // The game may ask to quit as well; the window closes then.
         for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) {
-            if (!pumpEvents(input)) {
-                engine.requestQuit();  // the player closed the window
-                break;
-            }
+            const bool open = pumpEvents(input, keys);
             const Viewport viewport = layout(sdl.window(), sdl.renderer(), engine, input);
             if (beforeFrame) beforeFrame();
             const double dt = timer.lap();
-            if (screenshot) {
-                engine.runFrame();
-            } else {
-                engine.runFrame(dt);
-            }
+            runDisplayedFrame(engine, screenshot ? -1.0 : dt, ads.wantsPointer());
+            guard.watchOverlay(ads.wantsPointer());
             painter.draw(viewport);
             if (screenshot && frame == frames - 1) saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
             SDL_RenderPresent(sdl.renderer());
             painter.endFrame();
+            // The player closed the window: this last frame ran what was queued and saved it.
+            if (!open) engine.requestQuit();
             if (!screenshot) timer.waitForNext(engine.targetFrameRate());
         }
         // A screenshot run closed before its last frame has failed too.

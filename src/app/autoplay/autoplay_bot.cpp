@@ -149,6 +149,14 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
             continue;
         }
         if (spent > kBoardPhaseLimit) break;
+        if (const long long gift = takeDailyGift()) {
+            result.dailyGift += gift;
+            continue;
+        }
+        if (const long long prize = takeFreeSpin()) {
+            result.spinPrize += prize;
+            continue;
+        }
         const BoardView board = readBoard(engine_);
         if (followTutorial(board) || mergeOnce(board) || recruitOnce(board)) continue;
         if (duels_ && !lastWasDuel_ && enterDuel()) {
@@ -284,6 +292,8 @@ int AutoplayBot::play(int levels) {
              << " s, coins " << text("Coin_Txt") << ", board " << result.heroes << " heroes, best level "
              << result.bestLevel + 1;
         if (!result.bonus.empty()) out_ << ", bonus level " << result.bonus;
+        if (result.dailyGift > 0) out_ << ", daily gift +" << result.dailyGift;
+        if (result.spinPrize > 0) out_ << ", lucky spin +" << result.spinPrize;
         out_ << '\n';
         out_.flush();
         if (engine_.log().errorCount() > 0) fail("the log has an error line");

@@ -102,10 +102,10 @@ eng::ObjectRef buildResultPanel(eng::Engine& engine, eng::ObjectRef canvas, cons
     ui::image(engine, "CoinIcon", video, Place::at({1, 0.5f}, {-44, 0}, {36, 36}), "icon_coin");
     result.ValueMulCoin_Txt =
         ui::textRef(ui::text(engine, "ValueMulCoin_Txt", video, Place::at(kCentre, {6, 0}, {170, 50}), "0", 36));
-    ui::button(engine, "PressReplay", window, Place::at(kBottom, {0, 56}, {240, 64}), "button_close",
-               isWin ? "CONTINUE" : "TRY AGAIN", [self] {
-                   if (WinLoseGame* r = self.get()) r->PressReplay();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressReplay", window, Place::at(kBottom, {0, 56}, {240, 64}),
+                                      "button_close", isWin ? "CONTINUE" : "TRY AGAIN", [self] {
+                                          if (WinLoseGame* r = self.get()) r->PressReplay();
+                                      }));
 
     panel->setActive(false);
     return panel;
@@ -133,10 +133,10 @@ eng::ObjectRef buildBonusOfferPanel(eng::Engine& engine, eng::ObjectRef canvas) 
     ui::image(engine, "VideoIcon", video, Place::at({0, 0.5f}, {50, 0}, {52, 40}), "icon_video");
     ui::text(engine, "Label", video, Place::at(kCentre, {30, 0}, {180, 50}), "PLAY", 36);
     video->setActive(false);
-    ui::button(engine, "PressSkip", window, Place::at(kBottom, {0, 56}, {240, 64}), "button_close", "NO, THANKS",
-               [self] {
-                   if (LvBonusCoinPanel* p = self.get()) p->PressSkip();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressSkip", window, Place::at(kBottom, {0, 56}, {240, 64}),
+                                      "button_close", "NO, THANKS", [self] {
+                                          if (LvBonusCoinPanel* p = self.get()) p->PressSkip();
+                                      }));
     offer.listBtnBonus = {free, video};
 
     panel->setActive(false);

@@ -58,7 +58,8 @@ void buildShop(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
         gm.listCoinBuyPlayer.push_back(ui::textRef(price));
         gm.listObjectButton.push_back(button);
         gm.listObjVideoAdsPlayer.push_back(
-            hidden(ui::image(engine, std::string("VideoAds") + b.kind, button, Place::at({0.5f, 0.0f}, {0, 22}, {48, 34}), "icon_video")));
+            hidden(ui::marksRole(ui::image(engine, std::string("VideoAds") + b.kind, button,
+                                           Place::at({0.5f, 0.0f}, {0, 22}, {48, 34}), "icon_video"))));
         if (i == 2) gm.listBtnATK.push_back(button);  // the mage waits until the tutorial is over
     }
 }
@@ -79,10 +80,7 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
     auto element = [&](const char* name, eng::ObjectRef parent) {
         return hidden(ui::element(engine, name, parent, Place::fill()));
     };
-    gm.MyCardPanel = element("MyCardPanel", canvas);
     gm.SettingPanel = element("SettingPanel", canvas);
-    gm.DailyPanel = element("DailyPanel", canvas);
-    gm.SpinPanel = element("SpinPanel", canvas);
     gm.Tutorial_BonusLv = element("Tutorial_BonusLv", canvas);
     gm.CurrentMapImg = ui::imageRef(hidden(ui::image(engine, "CurrentMapImg", main, Place::fill(), "")));
     gm.NextMapImg = ui::imageRef(hidden(ui::image(engine, "NextMapImg", main, Place::fill(), "")));

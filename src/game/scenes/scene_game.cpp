@@ -9,12 +9,16 @@
 #include "game/core/scene_names.h"
 #include "game/features/notice/check_notice.h"
 #include "game/scenes/build_ads.h"
+#include "game/scenes/build_album.h"
 #include "game/scenes/build_battle.h"
+#include "game/scenes/build_daily.h"
 #include "game/scenes/build_duel.h"
 #include "game/scenes/build_levels.h"
 #include "game/scenes/build_offer.h"
+#include "game/scenes/build_quit_panel.h"
 #include "game/scenes/build_results.h"
 #include "game/scenes/build_skills.h"
+#include "game/scenes/build_spin.h"
 #include "game/scenes/build_unlock_panel.h"
 #include "game/scenes/game_hud.h"
 #include "game/scenes/persistent_objects.h"
@@ -46,6 +50,7 @@ void buildSceneGame(eng::Engine& engine) {
     gm.ObjectGroundGrid = buildCellTemplate(engine);
     buildAllHeroTemplates(engine, gm);
     const MainScreenRefs hud = buildGameHud(engine, gm);
+    buildDailyPanel(engine, gm, hud.noticeDaily);
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);
     buildResultPanels(engine, gm);
@@ -53,10 +58,13 @@ void buildSceneGame(eng::Engine& engine) {
     buildDuelObjects(engine, gm);
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
+    buildSpinPanel(engine, gm, hud);
+    buildAlbumPanel(engine, gm);
 
     auto& notice = engine.createObject("CheckNotice")->addComponent<CheckNotice>();
     notice._imageNoticeLuckySpin = hud.noticeLuckySpin;
     notice._imageNoticeDaily = hud.noticeDaily;
+    buildQuitPanel(engine, gm);
 
     auto& drag = engine.createObject("DragPlayer")->addComponent<DragPlayer>();
     drag.UnlockedPlayerPanel = gm.UnlockHeroPanel;

@@ -66,7 +66,10 @@ void refreshNoticeBadges(const eng::Engine& engine, NoticeHolder holder, const N
         // Every holder ends its refresh here when the claim moment cannot be read.
         if (!hours) return;
         engine.log().info("hours since the last daily claim: " + formatHours(*hours));
-        if (days && days->indexDayGift >= 1 && days->indexDayGift <= kLastDayRuleB && *hours >= 24.0) {
+        // A claim moment with no day claimed means a damaged day key: moving on
+        // would offer day 1 a second time, so the run stops there.
+        if (days && days->claimedDay >= 1 && days->indexDayGift >= 1 && days->indexDayGift <= kLastDayRuleB &&
+            *hours >= 24.0) {
             prefs.setInt(keys::kIndexDayGift, days->claimedDay + 1);
             show(badges.daily, true);
         }

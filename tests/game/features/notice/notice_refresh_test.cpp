@@ -135,6 +135,17 @@ TEST_F(NoticeBadgesTest, DayKeysOutOfRangeEndTheRunAndAreNamedOnce) {
     EXPECT_EQ(errorsContaining("saved days out of range"), 3u);
 }
 
+// A last-claimed day that reads as 0 (wrong type) beside a saved claim moment
+// must not bring day 1 back.
+TEST_F(NoticeBadgesTest, AClaimWithNoDayClaimedOffersNothingAgain) {
+    claimedNow(3);
+    prefs().setString(keys::kCheckDaNhanGiftDay, "3");
+    later(30.0);
+    boot();
+    EXPECT_NE(day(), 1);
+    EXPECT_FALSE(dailyLit());
+}
+
 TEST_F(NoticeBadgesTest, WrongTypedKeysReadAsTheirDefaults) {
     prefs().setString(keys::kIndexDayGift, "3");
     prefs().setFloat(keys::kNumberTurnSpin, 4.0f);
