@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "frontend/draw/painter_2d.h"
@@ -30,6 +32,14 @@ public:
     void drawImage(const eng::Rect& rect, const Turn& turn, const eng::UiImage& image, glm::vec4 color,
                    float canvasScale, bool grey = false);
     void drawText(const eng::Rect& rect, const Turn& turn, const eng::UiText& text, glm::vec4 color, float canvasScale);
+
+    // Where drawText puts a text's picture: the picture and its unturned screen box.
+    struct PlacedText {
+        const TextPicture* picture = nullptr;
+        eng::Rect box;
+    };
+    std::optional<PlacedText> placeText(const eng::Rect& rect, const Turn& turn, const eng::UiText& text,
+                                        glm::vec4 color, float canvasScale);
 
 private:
     Painter2D& painter_;

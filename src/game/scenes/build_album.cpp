@@ -154,9 +154,10 @@ eng::ComponentRef<MyCardGame> buildAlbumPanel(eng::Engine& engine, GameManager& 
     album.ItemMyCard = buildCardTemplate(engine);
 
     const eng::ComponentRef<MyCardGame> self = album.refAs<MyCardGame>();
-    ui::button(engine, "PressClose", window, Place::at(kBottom, {0, 62}, {220, 72}), "button_close", "CLOSE", [self] {
-        if (MyCardGame* a = self.get()) a->PressClose();
-    });
+    ui::closesPanel(panel, ui::button(engine, "PressClose", window, Place::at(kBottom, {0, 62}, {220, 72}),
+                                      "button_close", "CLOSE", [self] {
+                                          if (MyCardGame* a = self.get()) a->PressClose();
+                                      }));
     gm.MyCardPanel = panel;
     return self;
 }

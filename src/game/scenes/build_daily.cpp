@@ -79,10 +79,10 @@ eng::ObjectRef buildDoublingPanel(eng::Engine& engine, DailyPanelRefs& refs, eng
                                       });
     ui::image(engine, "VideoIcon", video, Place::at({0, 0.5f}, {50, 0}, {52, 40}), "icon_video");
     ui::text(engine, "Label", video, Place::at(kCentre, {30, 0}, {180, 50}), "x2 COINS", 34);
-    ui::button(engine, "PressNoThanks", window, Place::at(kBottom, {0, 56}, {240, 64}), "button_close", "NO, THANKS",
-               [self] {
-                   if (X2CoinDailyControl* c = self.get()) c->PressNoThanks();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressNoThanks", window, Place::at(kBottom, {0, 56}, {240, 64}),
+                                      "button_close", "NO, THANKS", [self] {
+                                          if (X2CoinDailyControl* c = self.get()) c->PressNoThanks();
+                                      }));
 
     panel->setActive(false);
     refs.x2Coin = self;
@@ -102,9 +102,10 @@ DailyPanelRefs buildDailyPanel(eng::Engine& engine, GameManager& gm, eng::Object
     daily._imageNoticeDaily = noticeDaily;
 
     ui::text(engine, "Title", window, Place::at(kTop, {0, -54}, {400, 64}), "DAILY GIFT", 50, kGold);
-    ui::button(engine, "PressClose", window, Place::at({1, 1}, {-30, -30}, {64, 64}), "button_close", "X", [self] {
-        if (DailyDayGame* d = self.get()) d->PressClose();
-    });
+    ui::closesPanel(refs.panel, ui::button(engine, "PressClose", window, Place::at({1, 1}, {-30, -30}, {64, 64}),
+                                           "button_close", "X", [self] {
+                                               if (DailyDayGame* d = self.get()) d->PressClose();
+                                           }));
     eng::ObjectRef counter = ui::image(engine, "CoinBox", window, Place::at(kTop, {0, -124}, {220, 54}), "pill");
     ui::image(engine, "CoinIcon", counter, Place::at({0, 0.5f}, {28, 0}, {40, 40}), "icon_coin");
     daily.CoinTxt = ui::textRef(ui::text(engine, "CoinTxt", counter, Place::at(kCentre, {18, 0}, {150, 46}), "0", 30));

@@ -53,7 +53,8 @@ void buildPrizeLabels(eng::Engine& engine, eng::ObjectRef wheel) {
     }
 }
 
-void buildWheelPanel(eng::Engine& engine, GameManager& gm, LuckSpinGame& spin, eng::ObjectRef window) {
+// Returns the wheel panel's close button.
+eng::ObjectRef buildWheelPanel(eng::Engine& engine, GameManager& gm, LuckSpinGame& spin, eng::ObjectRef window) {
     eng::ObjectRef panelSpin = ui::element(engine, "PanelSpin", window, Place::fill());
     spin.PanelSpin = panelSpin;
     ui::text(engine, "Title", panelSpin, Place::at(kTop, {0, -50}, {400, 60}), "LUCKY SPIN", 48, kGold);
@@ -83,9 +84,10 @@ void buildWheelPanel(eng::Engine& engine, GameManager& gm, LuckSpinGame& spin, e
     spin._NumberTurnSpinText = ui::textRef(ui::text(engine, "_NumberTurnSpinText", count, Place::fill(), "0", 26));
 
     const eng::ComponentRef<GameManager> g = gm.refAs<GameManager>();
-    ui::button(engine, "PressCloseSpin", panelSpin, Place::at({1, 1}, {-38, -38}, {64, 64}), "button_close", "X", [g] {
-        if (GameManager* m = g.get()) m->PressCloseSpin();
-    });
+    return ui::button(engine, "PressCloseSpin", panelSpin, Place::at({1, 1}, {-38, -38}, {64, 64}), "button_close", "X",
+                      [g] {
+                          if (GameManager* m = g.get()) m->PressCloseSpin();
+                      });
 }
 
 void buildPrizePanel(eng::Engine& engine, LuckSpinGame& spin, eng::ObjectRef window) {
@@ -114,7 +116,7 @@ eng::ComponentRef<LuckSpinGame> buildSpinPanel(eng::Engine& engine, GameManager&
     eng::ObjectRef coins = ui::image(engine, "CoinBox", window, Place::at(kTop, {0, -112}, {200, 52}), "pill");
     ui::image(engine, "CoinIcon", coins, Place::at({0, 0.5f}, {26, 0}, {38, 38}), "icon_coin");
     spin.CoinTxt = ui::textRef(ui::text(engine, "CoinTxt", coins, Place::at(kCentre, {18, 0}, {136, 42}), "0", 28));
-    buildWheelPanel(engine, gm, spin, window);
+    ui::closesPanel(panel, buildWheelPanel(engine, gm, spin, window));
     buildPrizePanel(engine, spin, window);
     spin.PanelPopupMap = gm.MainPanel;
     spin._imageNoticeLuckySpin = hud.noticeLuckySpin;

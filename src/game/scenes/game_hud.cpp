@@ -68,9 +68,14 @@ void buildHeader(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
     eng::ObjectRef coins = ui::image(engine, "CoinBox", main, Place::at({0, 1}, {105, -42}, {190, 56}), "pill");
     ui::image(engine, "CoinIcon", coins, Place::at({0, 0.5f}, {26, 0}, {40, 40}), "icon_coin");
     gm.Coin_Txt = ui::textRef(ui::text(engine, "Coin_Txt", coins, Place::at({0.5f, 0.5f}, {18, 0}, {130, 44}), "0", 30));
-    gm.Level_Txt = ui::textRef(ui::text(engine, "Level_Txt", main, Place::at(kTop, {0, -40}, {260, 48}), "LEVEL 1", 38));
+    // The title takes the room between the coin pill (to x 200) and the settings
+    // button in the top-right corner (from x 454), so the widest counter and the
+    // longest title ("LEVEL 99999") never meet; a long title shrinks to fit.
+    gm.Level_Txt =
+        ui::textRef(ui::text(engine, "Level_Txt", main, Place::at({0, 1}, {327, -40}, {242, 48}), "LEVEL 1", 38));
+    // Under the title and the pill, above the level strip.
     gm.NameLevel_Txt =
-        ui::textRef(ui::text(engine, "NameLevel_Txt", main, Place::at(kTop, {0, -80}, {300, 32}), "", 24, kGold));
+        ui::textRef(ui::text(engine, "NameLevel_Txt", main, Place::at(kTop, {0, -86}, {300, 28}), "", 24, kGold));
     // The level strip's slots are built with the level objects (build_levels.cpp).
     gm.ObjectProccessLevel = ui::element(engine, "ObjectProccessLevel", main, Place::at(kTop, {0, -118}, {400, 36}));
 }
