@@ -1,7 +1,9 @@
-// The ads config, read the way the game reads it: the input is written as ads.json in
-// an empty data folder and loaded. Whatever the file holds, every rate stays in [0, 1],
-// every wait in [0.01 s, 1 h], the event record is the data folder's or none, the
-// file is left as it was, and no line of the log shows the key or a unit id.
+// The older ads config, taken over the way the game takes it: the input is written as
+// ads.json in a data folder with no services.json, and the services settings are
+// loaded. Whatever the file holds, every rate stays in [0, 1], every wait in
+// [0.01 s, 1 h], the ad event record is the data folder's or none, ads.json is left
+// as it was, the services.json made from it reads back the same settings, and no line
+// of the log shows the key or a unit id.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +11,9 @@
 #include <iterator>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/log/log.h"
 #include "fuzz_check.h"
-#include "platform/ads/ads_config.h"
+#include "platform/config/services_config.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::Log log;
     log.setEchoToStderr(false);
     log.startCapture();
-    const platform::AdsConfig config = platform::loadAdsConfig(dir, log);
+    const platform::ServicesConfig services = platform::loadServicesConfig(dir, log);
+    const platform::AdsConfig& config = services.ads;
 
     checkRate(config.local.bannerFillRate);
     checkRate(config.local.interstitialFillRate);
@@ -44,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkWait(config.local.closeEarlySeconds);
     FUZZ_CHECK(config.local.eventLogPath.empty() || config.local.eventLogPath == dir / platform::kAdsEventLogFile);
     FUZZ_CHECK(fileText(dir / platform::kAdsConfigFile) == text);
+    // What was taken over is what the next run reads.
+    const platform::ServicesConfig again = platform::loadServicesConfig(dir, log);
+    FUZZ_CHECK(platform::composeServicesConfig(again) == platform::composeServicesConfig(services));
 
     for (const std::string* secret :
          {&config.appKey, &config.rewardedVideoUnit, &config.interstitialUnit, &config.bannerUnit}) {

@@ -8,6 +8,8 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev libcli11-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-dejavu-core
+  # Desktop notifications in the window (linked by the front end only).
+  libnotify-dev
   # The fuzz build: clang 14, and its runtimes (libFuzzer, address and undefined
   # sanitizers), which clang only recommends.
   clang libclang-rt-14-dev

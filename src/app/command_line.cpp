@@ -76,6 +76,7 @@ struct RawArguments {
     CLI::App* prefs = nullptr;
     CLI::App* get = nullptr;
     CLI::App* set = nullptr;
+    CLI::App* notifications = nullptr;
 };
 
 void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
@@ -118,6 +119,9 @@ void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
         ->check(CLI::IsMember({"int", "float", "string"}));
     raw.set->add_option("value", raw.prefsValue, "the value")->required();
     for (CLI::App* sub : {list, raw.get, raw.set}) sub->fallthrough();
+    raw.notifications =
+        cli.add_subcommand("notifications", "list the scheduled notifications: fire time, channel, title");
+    raw.notifications->fallthrough();
 }
 
 ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
@@ -149,6 +153,13 @@ ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
             if (!value) return failure("prefs set: '" + raw.prefsValue + "' is not a valid " + raw.prefsType);
             options.prefs.value = *value;
         }
+    }
+
+    if (raw.notifications->parsed()) {
+        if (raw.prefs->parsed() || options.mode != RunMode::Windowed || options.frames) {
+            return failure("notifications takes no other command, --script, --frames or --headless");
+        }
+        options.mode = RunMode::Notifications;
     }
 
     ParsedCommandLine out;

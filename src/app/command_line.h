@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay };
+enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay, Notifications };
 
 enum class PrefsAction { List, Get, Set };
 

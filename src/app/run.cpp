@@ -8,6 +8,7 @@
 #include "app/autoplay/autoplay_bot.h"
 #include "app/data_folder.h"
 #include "app/displayed_frame.h"
+#include "app/notifications_command.h"
 #include "app/prefs_command.h"
 #include "app/script/script_parser.h"
 #include "app/script/script_runner.h"
@@ -121,7 +122,8 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
         return 1;
     }
     // Everything that writes the store holds the folder; reading the settings does not need to.
-    const bool reads = options.mode == RunMode::Prefs && options.prefs.action != PrefsAction::Set;
+    const bool reads = (options.mode == RunMode::Prefs && options.prefs.action != PrefsAction::Set) ||
+                       options.mode == RunMode::Notifications;
     std::optional<DataFolderLock> lock;
     if (!reads) {
         lock = DataFolderLock::take(dataDir, why);
@@ -138,6 +140,8 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
     switch (options.mode) {
         case RunMode::Prefs:
             return runPrefsCommand(options, dataDir, log);
+        case RunMode::Notifications:
+            return runNotificationsList(dataDir, std::cout, std::cerr);
         case RunMode::Script:
             return runScript(options, dataDir, log, window);
         case RunMode::Autoplay:

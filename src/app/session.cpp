@@ -22,15 +22,7 @@ eng::EngineConfig configFor(const AppOptions& options) {
 Session::Session(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log)
     : mode_(options.mode),
       store_(eng::SettingsStore::open(dataDir, log)),
-      adsConfig_(platform::loadAdsConfig(dataDir, log)),
       engine_(std::make_unique<eng::Engine>(configFor(options), log, store_.get())) {
-    platform::LocalAdsOptions adOptions = adsConfig_.local;
-    adOptions.seed = options.seed;
-    ads_ = std::make_unique<platform::LocalMediationService>(adOptions, adOutcomes_, log);
-    engine_->setService<platform::ScriptedAdOutcomes>(&adOutcomes_);
-    engine_->setService<platform::AdsConfig>(&adsConfig_);
-    engine_->setService<platform::AdMediationService>(ads_.get());
-    engine_->setService<platform::LocalMediationService>(ads_.get());
     // Scripts and the bot must print the same on every machine: they see a network.
     const bool reproducible = options.mode == RunMode::Script || options.mode == RunMode::Autoplay;
     engine_->setService(&platform::reachabilityForRun(options.offline, reproducible));
@@ -43,6 +35,9 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     }
     engine_->setService<eng::WallClock>(wallClock);
     engine_->setService<eng::StepRate>(&stepRate_);
+    services_ = std::make_unique<platform::LocalServices>(platform::loadServicesConfig(dataDir, log), options.seed,
+                                                          dataDir, *wallClock, adOutcomes_, log);
+    services_->registerWith(*engine_);
     context_.noAds = options.noAds;
     if (options.level) context_.hackLevelOnce = *options.level - 1;
     game::setUpGame(*engine_, context_, tuning_, MF_ASSETS_DIR);

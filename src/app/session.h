@@ -12,8 +12,7 @@
 #include "game/core/game_context.h"
 #include "game/scenes/tuning.h"
 #include "platform/ads/ad_outcomes.h"
-#include "platform/ads/ads_config.h"
-#include "platform/ads/local_mediation_service.h"
+#include "platform/local_services/local_services.h"
 
 namespace app {
 
@@ -32,7 +31,9 @@ public:
     eng::Engine& engine() { return *engine_; }
     eng::SettingsStore& settings() { return *store_; }
     platform::ScriptedAdOutcomes& adOutcomes() { return adOutcomes_; }
-    platform::LocalMediationService& ads() { return *ads_; }
+    platform::LocalMediationService& ads() { return services_->ads(); }
+    // Every outside service of the run (from services.json), ticked by the engine's frame hook.
+    platform::LocalServices& services() { return *services_; }
     game::GameContext& game() { return context_; }
 
     // Builds the start scene of the run's mode at once (app/scenes.h).
@@ -45,12 +46,11 @@ private:
     // Declared in the order they are needed: the engine goes first on the way out.
     std::unique_ptr<eng::SettingsStore> store_;
     platform::ScriptedAdOutcomes adOutcomes_;
-    platform::AdsConfig adsConfig_;
-    std::unique_ptr<platform::LocalMediationService> ads_;
     game::Tuning tuning_;
     game::GameContext context_;
     eng::SystemWallClock systemClock_;
     std::unique_ptr<eng::SettableWallClock> settableClock_;  // runs on the engine's frame clock
+    std::unique_ptr<platform::LocalServices> services_;      // reads the wall clock
     eng::StepRate stepRate_;                                 // a fast-forward the scene asks of the loop
     std::unique_ptr<eng::Engine> engine_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -12,6 +13,7 @@
 #include "frontend/frame_steps.h"
 #include "frontend/input_router.h"
 #include "frontend/key_shortcuts.h"
+#include "frontend/notify/desktop_notifier.h"
 #include "frontend/press_guard.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
@@ -84,6 +86,8 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         if (auto audio = MixerAudioBackend::open(engine.audio(), log)) engine.audio().setBackend(std::move(audio));
 
         AdOverlay ads(engine);
+        std::optional<DesktopNotifications> notifications;  // a played window only: pictures need no bus
+        if (!screenshot && !options.headless) notifications.emplace(engine);
         PressGuard guard(engine);
         InputRouter input(engine.pointer(), &ads, &guard);
         KeyShortcuts keys(engine, sdl.window(), &ads);

@@ -42,6 +42,8 @@ TEST(CommandLineTest, GoodArgumentsFillTheOptions) {
         {{"prefs", "list"}, RunMode::Prefs, "", 1, std::nullopt, ""},
         {{"--data-dir", "d", "prefs", "list"}, RunMode::Prefs, "d", 1, std::nullopt, ""},
         {{"prefs", "list", "--data-dir", "d"}, RunMode::Prefs, "d", 1, std::nullopt, ""},
+        {{"notifications"}, RunMode::Notifications, "", 1, std::nullopt, ""},
+        {{"notifications", "--data-dir", "d"}, RunMode::Notifications, "d", 1, std::nullopt, ""},
     };
     for (const GoodCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -106,6 +108,10 @@ TEST(CommandLineTest, BadArgumentsGiveOneErrorLineAndExitCode2) {
         {"prefs", "set", "k", "float", "nan"},
         {"prefs", "set", "k", "float", "1e99"},
         {"--script", "a.mfs", "prefs", "list"},
+        {"notifications", "extra"},
+        {"notifications", "--script", "a.mfs"},
+        {"--headless", "notifications"},
+        {"prefs", "list", "notifications"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

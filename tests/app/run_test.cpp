@@ -120,8 +120,12 @@ TEST(CommandLineRunTest, DataFilesThatAreNoRegularFilesDoNotStopTheRun) {
         bool pipe;
         const char* line;
     } cases[] = {
-        {"ads.json", false, "ads.json is a directory; using built-in defaults"},
-        {"ads.json", true, "ads.json is a named pipe; using built-in defaults"},
+        {"services.json", false, "services.json is a directory; using built-in defaults"},
+        {"services.json", true, "services.json is a named pipe; using built-in defaults"},
+        {"ads.json", false, "ads.json is a directory; not taken over"},
+        {"ads.json", true, "ads.json is a named pipe; not taken over"},
+        {"notifications.json", true, "notifications.json is a named pipe; starting with none"},
+        {"analytics.jsonl", true, "analytics.jsonl is a named pipe"},
         {"ads.jsonl", true, "ads.jsonl is a named pipe"},
         {"mergefront.log", true, "mergefront.log is a named pipe; the log goes to stderr only"},
         {"mergefront.log", false, "mergefront.log is a directory; the log goes to stderr only"},

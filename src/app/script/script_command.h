@@ -33,6 +33,7 @@ enum class Op {
     ClockSet,     // clock set YYYY-MM-DD HH:MM:SS
     PrintClock,   // print-clock
     PrintSounds,  // print-sounds: the clips started since the last print-sounds (or the run's start)
+    Service,      // service PATH VALUE
 };
 
 struct Cell {
@@ -52,6 +53,7 @@ struct Command {
     std::vector<Cell> cells;  // drag-cell, drag-hold: from, to; line-cells: the path
     platform::RewardedOutcome outcome = platform::RewardedOutcome::Complete;  // ads
     eng::CivilTime civil;                                                     // clock set
+    std::string setting;  // service: the setting's value text (`name` holds its path)
 };
 
 struct ScriptError {

@@ -10,6 +10,7 @@
 #include "app/setting_text.h"
 #include "engine/log/log_text.h"
 #include "engine/time/wall_clock.h"
+#include "platform/config/service_setting.h"
 
 namespace app::script {
 
@@ -79,6 +80,7 @@ constexpr Verb kVerbs[] = {
     {"clock", Op::ClockMove, "clock +H|-H|set YYYY-MM-DD HH:MM:SS"},
     {"print-clock", Op::PrintClock, "print-clock"},
     {"print-sounds", Op::PrintSounds, "print-sounds"},
+    {"service", Op::Service, "service PATH VALUE"},
 };
 
 Error parseCells(const std::vector<std::string_view>& args, Command& c) {
@@ -197,6 +199,14 @@ Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
         case Op::ClockMove:
         case Op::ClockSet:
             return parseClock(args, usage, c);
+        case Op::Service: {
+            // A setting of services.json by its path: "service ads.fill.banner 0".
+            if (args.size() != 2) return usage;
+            if (auto error = platform::checkServiceSetting(args[0], args[1])) return *error;
+            c.name = std::string(args[0]);
+            c.setting = std::string(args[1]);
+            return std::nullopt;
+        }
     }
     return usage;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "platform/ads/ad_outcomes.h"
+#include "platform/local_services/local_services.h"
 
 namespace app::script {
 
@@ -83,6 +84,8 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
         case Op::ClockMove:
         case Op::ClockSet:
             return moveClock(c);
+        case Op::Service:
+            return setService(c);
         case Op::PrintClock:
             return printClock();
         case Op::PrintSounds:
@@ -136,6 +139,13 @@ ScriptRunner::Failure ScriptRunner::pushAd(platform::RewardedOutcome outcome) {
     auto* ads = engine_.service<platform::ScriptedAdOutcomes>();
     if (ads == nullptr) return "ads: this run has no rewarded-video outcome queue";
     ads->push(outcome);
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::setService(const Command& c) {
+    auto* services = engine_.service<platform::LocalServices>();
+    if (services == nullptr) return "service: this run has no local services to set";
+    if (auto error = services->applySetting(c.name, c.setting)) return "service: " + *error;
     return std::nullopt;
 }
 

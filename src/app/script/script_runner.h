@@ -16,8 +16,9 @@ namespace app::script {
 // print and dump lines to `out`. Every command that feeds input or loads a scene
 // runs frames itself (see runCommand); the rest act between frames. Rewarded-video
 // outcomes go to the engine's platform::ScriptedAdOutcomes service; the clock commands
-// move its eng::SettableWallClock service and print-clock reads its eng::WallClock.
-// print-sounds reads the engine's audio log of started clips.
+// move its eng::SettableWallClock service and print-clock reads its eng::WallClock;
+// print-sounds reads the engine's audio log of started clips; `service PATH VALUE`
+// changes a setting of its platform::LocalServices.
 class ScriptRunner {
 public:
     ScriptRunner(eng::Engine& engine, std::ostream& out);
@@ -39,6 +40,7 @@ private:
     Failure printPref(const std::string& key);
     Failure printText(const std::string& name);
     Failure printActive(const std::string& name);
+    Failure setService(const Command& command);
     Failure moveClock(const Command& command);
     Failure printClock();
     Failure printSounds();

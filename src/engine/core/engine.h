@@ -158,6 +158,12 @@ public:
         return nullptr;
     }
 
+    // Runs once a frame, right after the main-thread action queue, with the frame
+    // clock's real (unscaled) time: the layers above tick their outside services
+    // here, whatever scene is loaded. Hooks run in the order added and stay for the
+    // engine's life, so what they call must outlive the engine.
+    void addFrameHook(std::function<void(double realTime)> hook) { frameHooks_.push_back(std::move(hook)); }
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -222,6 +228,7 @@ private:
     };
     std::vector<ServiceSlot> services_;
     bool quitRequested_ = false;
+    std::vector<std::function<void(double)>> frameHooks_;
     uint64_t hierarchyVersion_ = 1;
     uint64_t worldStamps_ = 0;
 

@@ -20,6 +20,7 @@ void Engine::runFrame(double dt) {
     ui_->handlePointer();
 
     actions_.runPending();
+    for (const auto& hook : frameHooks_) hook(clock_.realTime());
 
     physicsAccumulator_ += clock_.deltaTime();
     int steps = 0;

@@ -10,13 +10,15 @@
 #include "frontend/text/text_cache.h"
 #include "platform/ads/ads_config.h"
 #include "platform/ads/local_mediation_service.h"
+#include "platform/appopen/local_app_open_service.h"
 
 namespace frontend {
 
 namespace {
 
 constexpr float kReferenceHeight = 960.0f;
-constexpr float kCloseSize = 64.0f;  // reference pixels: a comfortable touch target
+constexpr float kCloseSize = 64.0f;     // reference pixels: a comfortable touch target
+constexpr float kMinCloseSize = 48.0f;  // screen pixels, however small the window
 constexpr float kBannerHeight = 76.0f;
 
 void text(Painter2D& p, TextCache& cache, const std::string& s, float px, glm::vec2 center, glm::vec4 color,
@@ -56,8 +58,15 @@ std::string seconds(double s) { return std::to_string(static_cast<int>(std::ceil
 
 eng::Rect AdOverlay::closeButton(glm::vec2 size) {
     const float k = size.y / kReferenceHeight;
-    const float s = kCloseSize * k;
+    const float s = std::max(kCloseSize * k, kMinCloseSize);
     return {size.x - s - 18.0f * k, 24.0f * k, s, s};
+}
+
+platform::LocalAppOpenService* AdOverlay::appOpen() const { return engine_.service<platform::LocalAppOpenService>(); }
+
+bool AdOverlay::appOpenShown() const {
+    const platform::LocalAppOpenService* a = appOpen();
+    return a != nullptr && a->screenState().onScreen;
 }
 
 platform::LocalMediationService* AdOverlay::service() const {
@@ -66,6 +75,7 @@ platform::LocalMediationService* AdOverlay::service() const {
 }
 
 bool AdOverlay::wantsPointer() const {
+    if (appOpenShown()) return true;
     const platform::LocalMediationService* s = service();
     return s != nullptr && s->screenState().onScreen != platform::AdOnScreen::None;
 }
@@ -76,13 +86,37 @@ void AdOverlay::pointerUp(glm::vec2 point) {
     const bool close = closePressed_ && closeButton(size_).contains(point);
     closePressed_ = false;
     if (!close) return;
+    // The app-open ad is drawn on top, so the button seen is its own.
+    if (appOpenShown()) {
+        appOpen()->closeCurrentAd();
+        return;
+    }
     if (platform::LocalMediationService* s = service()) s->closeCurrentAd();
+}
+
+void AdOverlay::drawAppOpen(Painter2D& p, SpriteAtlas& atlas, TextCache& cache, glm::vec2 size) {
+    const platform::LocalAppOpenService* a = appOpen();
+    const platform::AppOpenScreenState state = a != nullptr ? a->screenState() : platform::AppOpenScreenState{};
+    if (!state.onScreen) return;
+    const float k = size.y / kReferenceHeight;
+    const glm::vec2 mid = size * 0.5f;
+    p.verticalGradient(eng::Rect{0, 0, size.x, size.y}, {0.1f, 0.32f, 0.5f, 1.0f}, {0.03f, 0.08f, 0.16f, 1.0f});
+    icon(p, atlas, "star", eng::Rect{mid.x - 80.0f * k, mid.y - 240.0f * k, 160.0f * k, 160.0f * k});
+    text(p, cache, "Welcome back!", 44.0f * k, {mid.x, mid.y - 20.0f * k}, {1, 1, 1, 1});
+    text(p, cache, "Test app-open ad - local ads", 26.0f * k, {mid.x, mid.y + 40.0f * k}, {0.8f, 0.9f, 1.0f, 1});
+    text(p, cache, "Closes by itself in " + seconds(state.remainingSeconds) + " s", 24.0f * k,
+         {mid.x, mid.y + 110.0f * k}, {1.0f, 0.86f, 0.3f, 1.0f});
+    closeCross(p, atlas, closeButton(size), closePressed_, k);
+    text(p, cache, "AD", 18.0f * k, {30.0f * k, 50.0f * k}, {1.0f, 0.85f, 0.3f, 1.0f});
 }
 
 void AdOverlay::draw(Painter2D& p, SpriteAtlas& atlas, TextCache& cache, glm::vec2 size) {
     size_ = size;
     platform::LocalMediationService* s = service();
-    if (s == nullptr) return;
+    if (s == nullptr) {
+        drawAppOpen(p, atlas, cache, size);
+        return;
+    }
     const platform::AdScreenState state = s->screenState();
     const float k = size.y / kReferenceHeight;
     const glm::vec2 mid = size * 0.5f;
@@ -100,7 +134,8 @@ void AdOverlay::draw(Painter2D& p, SpriteAtlas& atlas, TextCache& cache, glm::ve
     }
     if (state.onScreen == platform::AdOnScreen::None) {
         shownFor_ = 0.0;
-        closePressed_ = false;
+        if (!appOpenShown()) closePressed_ = false;
+        drawAppOpen(p, atlas, cache, size);
         return;
     }
     const bool rewarded = state.onScreen == platform::AdOnScreen::RewardedVideo;
@@ -138,6 +173,7 @@ void AdOverlay::draw(Painter2D& p, SpriteAtlas& atlas, TextCache& cache, glm::ve
     }
     closeCross(p, atlas, closeButton(size), closePressed_, k);
     text(p, cache, "AD", 18.0f * k, {30.0f * k, 50.0f * k}, {1.0f, 0.85f, 0.3f, 1.0f});
+    drawAppOpen(p, atlas, cache, size);
 }
 
 }  // namespace frontend

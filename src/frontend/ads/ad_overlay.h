@@ -9,8 +9,9 @@ namespace eng {
 class Engine;
 }
 namespace platform {
+class LocalAppOpenService;
 class LocalMediationService;
-}
+}  // namespace platform
 
 namespace frontend {
 
@@ -18,15 +19,18 @@ class Painter2D;
 class SpriteAtlas;
 class TextCache;
 
-// What the local ad service shows in a window, drawn over the game: the banner
-// strip at the bottom, an interstitial with a close button, and a rewarded video
-// as a full-screen overlay with its countdown and a close button. Closing early
-// calls the service's close (no reward); a video left to its end is completed by
-// the service itself. While a full-screen ad shows it takes the pointer.
+// What the local ad services show in a window, drawn over the game: the banner
+// strip at the bottom, an interstitial with a close button, a rewarded video as a
+// full-screen overlay with its countdown and a close button, and on top of them the
+// app-open ad, full screen with a close button. Closing early calls the service's
+// close (a rewarded video grants nothing); an ad left to its end is ended by the
+// service itself. While a full-screen ad shows it takes the pointer. The close
+// button is at least 48 screen pixels square.
 //
-// The service is found through the engine (engine.service<>()): a
+// The services are found through the engine (engine.service<>()): a
 // platform::LocalMediationService registered as itself or as the
-// platform::AdMediationService. With none registered nothing is drawn.
+// platform::AdMediationService, and a platform::LocalAppOpenService. What is not
+// registered is not drawn.
 class AdOverlay : public PointerInterceptor {
 public:
     explicit AdOverlay(eng::Engine& engine) : engine_(engine) {}
@@ -42,6 +46,9 @@ public:
 
 private:
     platform::LocalMediationService* service() const;
+    platform::LocalAppOpenService* appOpen() const;
+    bool appOpenShown() const;
+    void drawAppOpen(Painter2D& painter, SpriteAtlas& atlas, TextCache& text, glm::vec2 viewportSize);
 
     eng::Engine& engine_;
     glm::vec2 size_{540.0f, 960.0f};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/files/rotating_file.h"
@@ -22,6 +23,12 @@ struct LocalAdsOptions {
     double closeEarlySeconds = 1.0;    // a rewarded video the player closes early
     std::string rewardName = "Reward";
     int rewardAmount = 1;
+    // What one impression of each format earns (US dollars), as its record says;
+    // none: the record carries no revenue value.
+    std::optional<double> bannerRevenue = 0.0004;
+    std::optional<double> interstitialRevenue = 0.004;
+    std::optional<double> rewardedRevenue = 0.012;
+    std::string country = "US";  // where the records say the player is
     // One JSON line per delivered event is appended here; empty = no record.
     std::filesystem::path eventLogPath;
     eng::RotationLimits eventLogLimits = eng::kRecordFileLimits;

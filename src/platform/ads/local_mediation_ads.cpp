@@ -27,14 +27,14 @@ void LocalMediationService::loadBanner(BannerSize /*size*/, BannerPosition /*pos
         }
         if (impression) {
             std::lock_guard lock(mutex_);
-            scheduleImpressionLocked("banner", "");
+            scheduleImpressionLocked(AdFormat::Banner, "");
         }
     });
 }
 
 void LocalMediationService::displayBanner() {
     std::lock_guard lock(mutex_);
-    if (bannerLoaded_ && !bannerWanted_) scheduleImpressionLocked("banner", "");
+    if (bannerLoaded_ && !bannerWanted_) scheduleImpressionLocked(AdFormat::Banner, "");
     bannerWanted_ = true;
 }
 
@@ -90,7 +90,7 @@ void LocalMediationService::showInterstitial(const std::string& placement) {
     scheduleLocked(0.0, "InterstitialAdShowSucceeded", detail, [this] {
         for (InterstitialAdListener* l : listeners().interstitial) l->onInterstitialAdShowSucceeded();
     });
-    scheduleImpressionLocked("interstitial", placement);
+    scheduleImpressionLocked(AdFormat::Interstitial, placement);
     scheduleInterstitialCloseLocked(session, options_.interstitialSeconds);
 }
 
@@ -164,7 +164,7 @@ void LocalMediationService::showRewardedVideo(const std::string& placement) {
     scheduleLocked(0.0, "RewardedVideoAdStarted", detail, [this] {
         for (RewardedVideoAdListener* l : listeners().rewarded) l->onRewardedVideoAdStarted();
     });
-    scheduleImpressionLocked("rewarded_video", placement);
+    scheduleImpressionLocked(AdFormat::RewardedVideo, placement);
     if (outcome == RewardedOutcome::Complete) {
         scheduleRewardedEndLocked(session, placement, true, options_.rewardedSeconds);
     } else {
@@ -239,14 +239,49 @@ void LocalMediationService::finishCurrentAd() {
     }
 }
 
-void LocalMediationService::scheduleImpressionLocked(const std::string& adUnit, const std::string& placement) {
+AdImpressionData LocalMediationService::impressionLocked(AdFormat format, const std::string& placement) {
     AdImpressionData data;
     data.auctionId = "local-" + std::to_string(nextOrder_);
-    data.adUnit = adUnit;
+    data.adUnit = std::string(adFormatName(format));
     data.adNetwork = "local";
     data.placement = placement;
-    data.precision = "estimated";
-    scheduleLocked(0.0, "ImpressionSuccess", {{"adUnit", adUnit}, {"placement", placement}}, [this, data] {
+    data.country = options_.country;
+    data.instanceName = "local_" + data.adUnit;
+    switch (format) {
+        case AdFormat::Banner:
+            data.revenue = options_.bannerRevenue;
+            break;
+        case AdFormat::Interstitial:
+            data.revenue = options_.interstitialRevenue;
+            break;
+        default:
+            data.revenue = options_.rewardedRevenue;
+            break;
+    }
+    data.precision = data.revenue ? "estimated" : "undisclosed";
+    // Opaque to the game, as a network's encrypted price is: the CPM's text in hex.
+    if (data.revenue) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        for (const char c : std::to_string(*data.revenue * 1000.0)) {
+            data.encryptedCPM += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            data.encryptedCPM += kHex[static_cast<unsigned char>(c) & 0xf];
+        }
+    }
+    nlohmann::ordered_json all{
+        {"auctionId", data.auctionId}, {"adUnit", data.adUnit},       {"country", data.country},
+        {"placement", data.placement}, {"adNetwork", data.adNetwork}, {"instanceName", data.instanceName},
+        {"revenue", nullptr},          {"precision", data.precision}, {"encryptedCPM", data.encryptedCPM},
+        {"consent", consent_}};
+    if (data.revenue) all["revenue"] = *data.revenue;
+    data.allData = all.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return data;
+}
+
+void LocalMediationService::scheduleImpressionLocked(AdFormat format, const std::string& placement) {
+    const AdImpressionData data = impressionLocked(format, placement);
+    nlohmann::json detail{{"adUnit", data.adUnit}, {"placement", placement}, {"revenue", nullptr}};
+    if (data.revenue) detail["revenue"] = *data.revenue;
+    scheduleLocked(0.0, "ImpressionSuccess", std::move(detail), [this, data] {
         const Listeners ls = listeners();
         for (ImpressionListener* l : ls.impression) l->onImpressionDataReady(data);
         for (ImpressionListener* l : ls.impression) l->onImpressionSuccess(data);

@@ -130,14 +130,28 @@ void LocalMediationService::validateIntegration() {
               std::to_string(unitCount_) + " ad units started");
 }
 
+// Both are written to the event record at the next tick, like the callbacks.
 void LocalMediationService::setConsent(bool consent) {
     std::lock_guard lock(mutex_);
     consent_ = consent;
+    scheduleLocked(0.0, "ConsentSet", {{"consent", consent}}, [] {});
 }
 
 void LocalMediationService::onApplicationPause(bool paused) {
     std::lock_guard lock(mutex_);
     paused_ = paused;
+    scheduleLocked(0.0, "ApplicationPause", {{"paused", paused}}, [] {});
+}
+
+void LocalMediationService::setSimulation(const LocalAdsOptions& options) {
+    std::lock_guard lock(mutex_);
+    const std::filesystem::path record = options_.eventLogPath;
+    const eng::RotationLimits limits = options_.eventLogLimits;
+    const uint64_t seed = options_.seed;
+    options_ = options;
+    options_.eventLogPath = record;
+    options_.eventLogLimits = limits;
+    options_.seed = seed;  // the generator runs on; the seed is only where it began
 }
 
 void LocalMediationService::addSdkInitListener(SdkInitListener* l) {

@@ -12,8 +12,8 @@
 #include "engine/files/rotating_file.h"
 #include "platform/ads/ad_mediation_service.h"
 #include "platform/ads/ad_outcomes.h"
-#include "platform/ads/callback_worker.h"
 #include "platform/ads/local_ads_options.h"
+#include "platform/common/callback_worker.h"
 
 namespace eng {
 class Log;
@@ -62,6 +62,10 @@ public:
     void finishCurrentAd();
     bool paused() const;
     bool consent() const;
+    // Changes how the service simulates the network from now on (fill rates, waits,
+    // revenue); loads and ads already under way keep what they drew. The event record
+    // stays the one opened at construction.
+    void setSimulation(const LocalAdsOptions& options);
     // Callbacks waiting for a later tick.
     size_t pendingCallbacks() const;
 
@@ -116,14 +120,15 @@ private:
     bool fillsLocked(double rate);
     uint64_t openFullScreenLocked(AdOnScreen kind, const std::string& placement, double seconds);
     void cancelEndingLocked(uint64_t session);
-    void scheduleImpressionLocked(const std::string& adUnit, const std::string& placement);
+    void scheduleImpressionLocked(AdFormat format, const std::string& placement);
+    AdImpressionData impressionLocked(AdFormat format, const std::string& placement);
     void scheduleRewardedEndLocked(uint64_t session, const std::string& placement, bool rewarded, double delay);
     void scheduleInterstitialCloseLocked(uint64_t session, double delay);
     void closeScreenIfCurrent(uint64_t session);
     Listeners listeners() const;
     void record(double time, const std::string& event, const nlohmann::json& detail);
 
-    const LocalAdsOptions options_;
+    LocalAdsOptions options_;  // guarded by mutex_ (setSimulation)
     eng::Log& log_;
     ScriptedAdOutcomes& outcomes_;
 

@@ -61,6 +61,14 @@ TEST(ScriptParserTest, TheFirstBadLineIsNamedAndNothingRuns) {
          "month 1-12, a day the month has, hour 0-23, minute and second 0-59)"},
         {"print-clock now", 1, "print-clock: expected 'print-clock'"},
         {"print-sounds all", 1, "print-sounds: expected 'print-sounds'"},
+        {"service ads.fill.banner", 1, "service: expected 'service PATH VALUE'"},
+        {"service ads.fill.banner 0 1", 1, "service: expected 'service PATH VALUE'"},
+        {"service ads.fill.banner 2", 1, "service: '2' is not a number from 0 to 1"},
+        {"service ads.fill.tier9 0", 1, "service: no setting 'ads.fill.tier9'"},
+        {"service analytics.status later", 1,
+         "service: 'later' is not a status (available, unavailable, missing, disabled, update_required)"},
+        {"service ads.appKey mine", 1, "service: 'ads.appKey' is a key: it is read from services.json only"},
+        {"service records false", 1, "service: 'records' is read from services.json only"},
         // Binary text comes back escaped, never raw.
         {"\177ELF\x02\x01\x01\0\x1b[2J"s, 1, "unknown command '\\x7fELF\\x02\\x01\\x01\\x00\\x1b[2J'"},
         {"prefs-set k int 4\x1b]0;x\x07", 1, "prefs-set: '4\\x1b]0;x\\x07' is not a valid int"},
@@ -87,6 +95,17 @@ TEST(ScriptParserTest, ClockMovesAreSignedHoursAndSettingsAreCivilTimes) {
     EXPECT_DOUBLE_EQ(c[1].seconds, -900);
     EXPECT_DOUBLE_EQ(c[2].seconds, 0);
     EXPECT_EQ(c[3].civil, (eng::CivilTime{2024, 2, 29, 23, 59, 59}));
+}
+
+TEST(ScriptParserTest, ServiceSettingsKeepTheirPathAndValueText) {
+    const auto parsed = parseScript("service ads.fill.banner 0\nservice  analytics.status   unavailable\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_EQ(parsed.commands[0].op, Op::Service);
+    EXPECT_EQ(parsed.commands[0].name, "ads.fill.banner");
+    EXPECT_EQ(parsed.commands[0].setting, "0");
+    EXPECT_EQ(parsed.commands[1].name, "analytics.status");
+    EXPECT_EQ(parsed.commands[1].setting, "unavailable");
 }
 
 TEST(ScriptParserTest, EveryCommandParsesWithItsLineNumber) {

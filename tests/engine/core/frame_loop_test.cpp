@@ -47,6 +47,26 @@ protected:
     std::shared_ptr<Lines> lines = std::make_shared<Lines>();
 };
 
+// The outside services are ticked from the frame hooks: after the queued actions of
+// the frame, before the components update, on real time even while the game is paused.
+TEST_F(FrameLoopTest, HooksRunOnceAFrameAfterTheQueueAndBeforeTheUpdatesOnUnscaledTime) {
+    std::vector<double> times;
+    engine.addFrameHook([&](double real) {
+        lines->push_back("first hook");
+        times.push_back(real);
+    });
+    engine.addFrameHook([&](double) { lines->push_back("second hook"); });
+    engine.createObject("a")->addComponent<Ticker>(lines, "a");
+    engine.runFrame();  // the ticker starts
+    engine.actions().post([&] { lines->push_back("action"); });
+    engine.time().setTimeScale(0.0);
+    lines->clear();
+    engine.runFrame(0.25);
+    EXPECT_EQ(*lines, (Lines{"action", "first hook", "second hook", "a.update"}));
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_DOUBLE_EQ(times[1] - times[0], 0.25) << "real time runs on while game time stands";
+}
+
 TEST_F(FrameLoopTest, LateUpdatesRunForEveryComponentThatHasOneWheneverItArrives) {
     eng::ObjectRef a = engine.createObject("a");
     a->addComponent<Ticker>(lines, "a");

@@ -350,3 +350,111 @@ TEST_F(LocalAdServiceTest, TheRecordIsRotatedBySizeAndKeepsWholeLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps each impression record as delivered.
+class Impressions : public platform::ImpressionListener {
+public:
+    std::vector<platform::AdImpressionData> ready;
+    size_t successes = 0;
+    void onImpressionDataReady(const platform::AdImpressionData& d) override { ready.push_back(d); }
+    void onImpressionSuccess(const platform::AdImpressionData&) override { ++successes; }
+};
+
+TEST_F(LocalAdServiceTest, EveryFormatsImpressionCarriesItsRevenueAndTheWholeRecordNeverAUnitId) {
+    platform::LocalAdsOptions o;
+    o.bannerRevenue = 0.0005;
+    o.interstitialRevenue = std::nullopt;  // the network did not say
+    o.rewardedRevenue = 0.0;
+    o.country = "DE";
+    make(o);
+    Impressions imp;
+    service->addImpressionListener(&imp);
+    service->init("KEY-0000-SECRET", {{platform::AdFormat::RewardedVideo, "RV-UNIT-SECRET"},
+                                      {platform::AdFormat::Interstitial, "IN-UNIT-SECRET"},
+                                      {platform::AdFormat::Banner, "BN-UNIT-SECRET"}});
+    service->loadBanner(platform::BannerSize::Smart, platform::BannerPosition::Bottom);
+    service->displayBanner();
+    service->loadInterstitial();
+    service->loadRewardedVideo();
+    service->tick(1.0);
+    service->showInterstitial("InterWin");
+    service->tick(1.5);
+    service->tick(5.0);
+    service->showRewardedVideo("GetNear");
+    service->tick(5.5);
+
+    const struct {
+        const char* adUnit;
+        const char* placement;
+        std::optional<double> revenue;
+    } expected[] = {
+        {"banner", "", 0.0005}, {"interstitial", "InterWin", std::nullopt}, {"rewarded_video", "GetNear", 0.0}};
+    ASSERT_EQ(imp.ready.size(), std::size(expected));
+    EXPECT_EQ(imp.successes, imp.ready.size());
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const platform::AdImpressionData& d = imp.ready[i];
+        SCOPED_TRACE(d.adUnit);
+        EXPECT_EQ(d.adUnit, expected[i].adUnit);
+        EXPECT_EQ(d.placement, expected[i].placement);
+        EXPECT_EQ(d.revenue, expected[i].revenue);
+        EXPECT_EQ(d.country, "DE");
+        EXPECT_FALSE(d.adNetwork.empty());
+        EXPECT_FALSE(d.instanceName.empty());
+        EXPECT_EQ(d.encryptedCPM.empty(), !d.revenue.has_value());
+        const nlohmann::json all = nlohmann::json::parse(d.allData);
+        EXPECT_EQ(all["adUnit"], d.adUnit);
+        EXPECT_EQ(all["placement"], d.placement);
+        EXPECT_EQ(all["revenue"].is_null(), !d.revenue.has_value());
+        EXPECT_EQ(all["country"], "DE");
+        for (const std::string& text : {d.allData, d.text()}) EXPECT_EQ(text.find("SECRET"), std::string::npos);
+    }
+    EXPECT_NE(imp.ready[0].text().find("revenue: 0.0005"), std::string::npos) << imp.ready[0].text();
+    EXPECT_NE(imp.ready[1].text().find("revenue: none"), std::string::npos) << imp.ready[1].text();
+    service->removeImpressionListener(&imp);
+}
+
+TEST_F(LocalAdServiceTest, ConsentAndPauseAreKeptAndRecordedAtTheNextTick) {
+    test_support::TempDir dir("mf-ads-consent");
+    platform::LocalAdsOptions o;
+    o.eventLogPath = dir / "ads.jsonl";
+    make(o);
+    EXPECT_TRUE(service->consent());
+    service->setConsent(false);
+    service->onApplicationPause(true);
+    EXPECT_FALSE(service->consent());
+    EXPECT_TRUE(service->paused());
+    EXPECT_EQ(service->pendingCallbacks(), 2u) << "recorded with the next tick, like the callbacks";
+    service->tick(0.1);
+    service->onApplicationPause(false);
+    service->tick(0.2);
+    EXPECT_FALSE(service->paused());
+    service.reset();
+    std::ifstream in(dir / "ads.jsonl");
+    std::vector<std::string> seen;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json l = nlohmann::json::parse(line);
+        seen.push_back(l["event"].get<std::string>() + " " +
+                       (l.contains("consent") ? l["consent"] : l["paused"]).dump());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"ConsentSet false", "ApplicationPause true", "ApplicationPause false"}));
+}
+
+TEST_F(LocalAdServiceTest, ASimulationChangeTakesEffectForTheNextLoad) {
+    ready();
+    platform::LocalAdsOptions failing;
+    failing.rewardedFillRate = 0.0;
+    failing.loadSeconds = 2.0;
+    service->setSimulation(failing);
+    service->showRewardedVideo("GetNear");
+    service->tick(20.0);
+    rec.take();
+    service->loadRewardedVideo();
+    service->tick(21.9);
+    EXPECT_TRUE(rec.events.empty()) << "the new wait holds";
+    service->tick(22.0);
+    EXPECT_EQ(rec.take(), (Events{"load failed 606"}));
+}
+
+}  // namespace

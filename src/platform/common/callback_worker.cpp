@@ -1,4 +1,4 @@
-#include "platform/ads/callback_worker.h"
+#include "platform/common/callback_worker.h"
 
 #include <cassert>
 
