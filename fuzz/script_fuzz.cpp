@@ -32,6 +32,10 @@ void checkCommand(const app::script::Command& c) {
         case Op::PrefsSet:
             FUZZ_CHECK(trimmedName(c.name));
             break;
+        case Op::Service:
+            FUZZ_CHECK(trimmedName(c.name));
+            FUZZ_CHECK(!c.setting.empty());
+            break;
         case Op::Frames:
             FUZZ_CHECK(c.count <= static_cast<uint64_t>(INT32_MAX));
             break;
