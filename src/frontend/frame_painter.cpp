@@ -16,12 +16,12 @@ const std::vector<std::string> kCommonSprites = {
 
 }  // namespace
 
-FramePainter::FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads)
+FramePainter::FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads, eng::FileCache* cache)
     : renderer_(renderer),
       engine_(engine),
       ads_(ads),
       painter_(renderer),
-      atlas_(renderer, engine.log()),
+      atlas_(renderer, engine.log(), cache),
       text_(renderer, engine.log()),
       world_(renderer, engine.log()),
       worldOverlays_(painter_, atlas_, text_),

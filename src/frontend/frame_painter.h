@@ -13,7 +13,8 @@
 
 namespace eng {
 class Engine;
-}
+class FileCache;
+}  // namespace eng
 
 namespace frontend {
 
@@ -22,7 +23,8 @@ namespace frontend {
 // letterbox bars around.
 class FramePainter {
 public:
-    FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads);
+    // `cache`, when given, keeps the painted sprites between runs.
+    FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads, eng::FileCache* cache = nullptr);
 
     void draw(const Viewport& viewport);
     // Drops text pictures no longer drawn; call after presenting.

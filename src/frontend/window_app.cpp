@@ -1,10 +1,12 @@
 #include "frontend/window_app.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/files/file_cache.h"
 #include "engine/log/log.h"
 #include "frontend/ads/ad_overlay.h"
 #include "frontend/audio/mixer_audio_backend.h"
@@ -18,6 +20,14 @@ namespace frontend {
 namespace {
 
 constexpr double kLongestFrame = 1.0 / 15.0;
+
+// When the program's static data was set up: the start the first frame is timed from.
+const std::chrono::steady_clock::time_point kProgramLoaded = std::chrono::steady_clock::now();
+
+long millisecondsSince(std::chrono::steady_clock::time_point from) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from).count());
+}
 
 // Lays the viewport into the window's current size and tells the engine and the
 // input about it.
@@ -69,6 +79,7 @@ private:
 }  // namespace
 
 int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<void()> beforeFrame) {
+    const auto windowStart = std::chrono::steady_clock::now();
     const bool screenshot = !options.screenshotPath.empty();
     prepareSdlEnvironment(screenshot, options.headless);
     eng::Log& log = engine.log();
@@ -78,11 +89,14 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         SdlSession sdl(log, "Mergefront", std::max(options.width, 1), std::max(options.height, 1),
                        screenshot || options.headless);
         if (!sdl.ok()) return 1;
-        if (auto audio = MixerAudioBackend::open(engine.audio(), log)) engine.audio().setBackend(std::move(audio));
+        eng::FileCache cache(options.cacheFolder.value_or(eng::userCacheFolder("mergefront")), log);
+        if (auto audio = MixerAudioBackend::open(engine.audio(), log, &cache)) {
+            engine.audio().setBackend(std::move(audio));
+        }
 
         AdOverlay ads(engine);
         InputRouter input(engine.pointer(), &ads);
-        FramePainter painter(sdl.renderer(), engine, ads);
+        FramePainter painter(sdl.renderer(), engine, ads, &cache);
         FrameTimer timer;
         // A screenshot run always ends; a plain run ends after `frames` when given.
         const int64_t frames = screenshot ? std::max(options.frames, 1) : options.frames;
@@ -104,6 +118,11 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
             painter.draw(viewport);
             if (screenshot && frame == frames - 1) saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
             SDL_RenderPresent(sdl.renderer());
+            if (frame == 0) {
+                log.info("frontend: first frame drawn " + std::to_string(millisecondsSince(kProgramLoaded)) +
+                         " ms after the program was loaded (" + std::to_string(millisecondsSince(windowStart)) +
+                         " ms in the window's set-up and first frame)");
+            }
             painter.endFrame();
             if (!screenshot) timer.waitForNext(engine.targetFrameRate());
         }

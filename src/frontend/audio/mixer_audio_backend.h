@@ -12,6 +12,7 @@
 
 namespace eng {
 class AudioSystem;
+class FileCache;
 class Log;
 }  // namespace eng
 
@@ -21,10 +22,15 @@ namespace frontend {
 // synthesised when the backend opens (the game's known clips) or on first play
 // (any other registered name). Owns the audio device: closing happens when the
 // engine drops the backend.
+//
+// With a file cache, each clip is kept there in the device's format, keyed by a
+// recording of its recipe's tones with the clip length and the device format, and
+// read back instead of synthesised while the key matches.
 class MixerAudioBackend : public eng::AudioBackend {
 public:
     // Opens the sound device; null, with one log line, when there is none.
-    static std::unique_ptr<MixerAudioBackend> open(eng::AudioSystem& audio, eng::Log& log);
+    static std::unique_ptr<MixerAudioBackend> open(eng::AudioSystem& audio, eng::Log& log,
+                                                   eng::FileCache* cache = nullptr);
     ~MixerAudioBackend() override;
 
     void play(uint64_t voiceId, const std::string& clipName, bool loop, float volume) override;
@@ -37,11 +43,15 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    MixerAudioBackend(eng::AudioSystem& audio, eng::Log& log, int rate, Uint16 format, int channels);
+    MixerAudioBackend(eng::AudioSystem& audio, eng::Log& log, eng::FileCache* cache, int rate, Uint16 format,
+                      int channels);
     Mix_Chunk* chunk(const std::string& clipName);
+    // The clip in the device's format; false (logged) when it cannot be converted.
+    bool synthesize(const std::string& name, double length, std::vector<Uint8>& out);
 
     eng::AudioSystem& audio_;
     eng::Log& log_;
+    eng::FileCache* cache_;
     int rate_;
     Uint16 format_;
     int channels_;
