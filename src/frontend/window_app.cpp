@@ -12,6 +12,7 @@
 #include "frontend/audio/mixer_audio_backend.h"
 #include "frontend/frame_painter.h"
 #include "frontend/input_router.h"
+#include "frontend/pacing/paced_presenter.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
 
@@ -42,11 +43,12 @@ Viewport layout(SDL_Window* window, SDL_Renderer* renderer, eng::Engine& engine,
 }
 
 // Drains the event queue; false once the window was asked to close.
-bool pumpEvents(InputRouter& input) {
+bool pumpEvents(InputRouter& input, PacedPresenter& presenter) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) open = false;
+        presenter.watch(e);
         input.handle(e);
     }
     return open;
@@ -97,13 +99,15 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         AdOverlay ads(engine);
         InputRouter input(engine.pointer(), &ads);
         FramePainter painter(sdl.renderer(), engine, ads, &cache);
+        // A real window draws only what changed; pictures made for reading draw every frame.
+        PacedPresenter presenter(sdl.renderer(), painter, !screenshot && !options.headless);
         FrameTimer timer;
         // A screenshot run always ends; a plain run ends after `frames` when given.
         const int64_t frames = screenshot ? std::max(options.frames, 1) : options.frames;
         bool saved = false;
         // The game may ask to quit as well; the window closes then.
         for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) {
-            if (!pumpEvents(input)) {
+            if (!pumpEvents(input, presenter)) {
                 engine.requestQuit();  // the player closed the window
                 break;
             }
@@ -115,9 +119,10 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
             } else {
                 engine.runFrame(dt);
             }
-            painter.draw(viewport);
-            if (screenshot && frame == frames - 1) saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
-            SDL_RenderPresent(sdl.renderer());
+            presenter.present(viewport, [&] {
+                if (screenshot && frame == frames - 1)
+                    saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
+            });
             if (frame == 0) {
                 log.info("frontend: first frame drawn " + std::to_string(millisecondsSince(kProgramLoaded)) +
                          " ms after the program was loaded (" + std::to_string(millisecondsSince(windowStart)) +
