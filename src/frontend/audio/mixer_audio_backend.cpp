@@ -115,8 +115,10 @@ Mix_Chunk* MixerAudioBackend::chunk(const std::string& name) {
     if (entry && entry->planes.size() == 1 && entry->planes[0].itemBytes == frameBytes &&
         entry->planes[0].height == 1) {
         clip.data.assign(entry->planes[0].data.begin(), entry->planes[0].data.end());
+        ++fromCache_;
     } else {
         if (!synthesize(name, length, clip.data)) return silent("convert");
+        ++synthesized_;
         const auto frames = static_cast<uint32_t>(clip.data.size() / std::max<uint32_t>(frameBytes, 1));
         if (cached && frames > 0 && frames * frameBytes == clip.data.size()) {
             const eng::CachePlane plane{frames, 1, frameBytes, clip.data};

@@ -37,6 +37,10 @@ public:
     void stop(uint64_t voiceId) override;
     void setVolume(uint64_t voiceId, float volume) override;
 
+    // Clips synthesised and clips read from the cache so far.
+    int synthesized() const { return synthesized_; }
+    int fromCache() const { return fromCache_; }
+
 private:
     struct Clip {
         std::vector<Uint8> data;  // in the device's format; the chunk points into it
@@ -58,6 +62,8 @@ private:
     std::map<std::string, Clip> clips_;
     std::map<uint64_t, int> channelOf_;  // voice -> mixer channel
     std::vector<uint64_t> voiceOn_;      // mixer channel -> the voice last started on it
+    int synthesized_ = 0;
+    int fromCache_ = 0;
 };
 
 }  // namespace frontend
