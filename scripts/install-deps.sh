@@ -11,6 +11,8 @@ packages=(
   # The fuzz build: clang 14, and its runtimes (libFuzzer, address and undefined
   # sanitizers), which clang only recommends.
   clang libclang-rt-14-dev
+  # scripts/measure-window.sh: a private X server and GNU time.
+  xvfb time
 )
 
 missing=()
