@@ -28,7 +28,7 @@ namespace frontend {
 // a panel) and the rate is full again at once.
 class FramePacer {
 public:
-    static constexpr double kWholeEvery = 2.0;
+    static constexpr double kWholeEvery = 5.0;
     static constexpr double kQuietAfter = 1.0;
     static constexpr double kQuietShare = 0.25;  // of the viewport's pixels
 
