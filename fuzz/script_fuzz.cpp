@@ -64,6 +64,7 @@ void checkCommand(const app::script::Command& c) {
         case Op::Ads:
         case Op::Dump:
         case Op::PrintClock:
+        case Op::PrintSounds:
             break;
     }
     for (const app::script::Cell& cell : c.cells) FUZZ_CHECK(cell.column >= 0 && cell.row >= 0);

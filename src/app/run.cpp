@@ -7,6 +7,7 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/data_folder.h"
+#include "app/displayed_frame.h"
 #include "app/prefs_command.h"
 #include "app/script/script_parser.h"
 #include "app/script/script_runner.h"
@@ -33,7 +34,7 @@ int runHeadless(const AppOptions& options, const std::filesystem::path& dataDir,
     session.start();
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);
     int ran = 0;
-    for (; ran < frames && !session.engine().quitRequested(); ++ran) session.engine().runFrame();
+    for (; ran < frames && !session.engine().quitRequested(); ++ran) runDisplayedFrame(session.engine());
     log.info("headless run: " + std::to_string(ran) + " frames in scene " + session.engine().activeScene());
     return session.finish() ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 
 namespace app {
 
-const char* const kStartScene = game::kSceneGame;
+const char* startSceneFor(RunMode mode) { return mode == RunMode::Script ? game::kSceneGame : game::kSceneSplash; }
 
 // The game's scenes are registered by game::setUpGame; the developer sandbox is
 // added here.

@@ -20,7 +20,8 @@ eng::EngineConfig configFor(const AppOptions& options) {
 }  // namespace
 
 Session::Session(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log)
-    : store_(eng::SettingsStore::open(dataDir, log)),
+    : mode_(options.mode),
+      store_(eng::SettingsStore::open(dataDir, log)),
       adsConfig_(platform::loadAdsConfig(dataDir, log)),
       engine_(std::make_unique<eng::Engine>(configFor(options), log, store_.get())) {
     platform::LocalAdsOptions adOptions = adsConfig_.local;
@@ -41,13 +42,14 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
         wallClock = settableClock_.get();
     }
     engine_->setService<eng::WallClock>(wallClock);
+    engine_->setService<eng::StepRate>(&stepRate_);
     context_.noAds = options.noAds;
     if (options.level) context_.hackLevelOnce = *options.level - 1;
     game::setUpGame(*engine_, context_, tuning_, MF_ASSETS_DIR);
     registerScenes(*engine_);
 }
 
-void Session::start() { engine_->loadSceneNow(kStartScene); }
+void Session::start() { engine_->loadSceneNow(startSceneFor(mode_)); }
 
 bool Session::finish() { return !store_->dirty() || store_->commit(); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
+#include "engine/time/step_rate.h"
 #include "engine/time/wall_clock.h"
 #include "game/core/game_context.h"
 #include "game/scenes/tuning.h"
@@ -34,12 +35,13 @@ public:
     platform::LocalMediationService& ads() { return *ads_; }
     game::GameContext& game() { return context_; }
 
-    // Builds the start scene at once.
+    // Builds the start scene of the run's mode at once (app/scenes.h).
     void start();
     // Saves whatever the last frame left unsaved; false (logged) when that fails.
     bool finish();
 
 private:
+    RunMode mode_;
     // Declared in the order they are needed: the engine goes first on the way out.
     std::unique_ptr<eng::SettingsStore> store_;
     platform::ScriptedAdOutcomes adOutcomes_;
@@ -49,6 +51,7 @@ private:
     game::GameContext context_;
     eng::SystemWallClock systemClock_;
     std::unique_ptr<eng::SettableWallClock> settableClock_;  // runs on the engine's frame clock
+    eng::StepRate stepRate_;                                 // a fast-forward the scene asks of the loop
     std::unique_ptr<eng::Engine> engine_;
 };
 

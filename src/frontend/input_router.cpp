@@ -1,6 +1,7 @@
 #include "frontend/input_router.h"
 
 #include "engine/input/pointer.h"
+#include "frontend/press_guard.h"
 
 namespace frontend {
 
@@ -14,10 +15,14 @@ glm::vec2 InputRouter::toViewport(glm::vec2 window) const { return viewport_.toV
 
 void InputRouter::down(glm::vec2 window) {
     const glm::vec2 p = toViewport(window);
-    if (!viewport_.contains(p) || engineHeld_ || overlayHeld_) return;
+    if (!viewport_.contains(p) || engineHeld_ || overlayHeld_ || refusedHeld_) return;
     if (overlay_ != nullptr && overlay_->wantsPointer()) {
         overlayHeld_ = true;
         overlay_->pointerDown(p);
+        return;
+    }
+    if (guard_ != nullptr && guard_->refusesPress(p)) {
+        refusedHeld_ = true;
         return;
     }
     engineHeld_ = true;
@@ -25,13 +30,14 @@ void InputRouter::down(glm::vec2 window) {
 }
 
 void InputRouter::move(glm::vec2 window) {
-    if (overlayHeld_) return;
+    if (overlayHeld_ || refusedHeld_) return;
     const glm::vec2 p = viewport_.clamp(toViewport(window));
     if (engineHeld_ || overlay_ == nullptr || !overlay_->wantsPointer()) pointer_.feedMove(p);
 }
 
 void InputRouter::up(glm::vec2 window) {
     const glm::vec2 p = viewport_.clamp(toViewport(window));
+    refusedHeld_ = false;
     if (overlayHeld_) {
         overlayHeld_ = false;
         if (overlay_ != nullptr) overlay_->pointerUp(p);
@@ -39,6 +45,7 @@ void InputRouter::up(glm::vec2 window) {
     if (engineHeld_) {
         // A press that began on the game ends there, even when an overlay came up meanwhile.
         engineHeld_ = false;
+        if (guard_ != nullptr) guard_->beforeRelease();
         pointer_.feedUp(p);
     }
 }

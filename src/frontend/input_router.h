@@ -13,6 +13,8 @@ class Pointer;
 
 namespace frontend {
 
+class PressGuard;
+
 // Something drawn over the game that takes the pointer first while it shows (the
 // ad overlays). Points are in viewport pixels.
 class PointerInterceptor {
@@ -26,11 +28,12 @@ public:
 // Turns the left mouse button and the first finger on the screen into the
 // engine's pointer, in viewport pixels. Positions come from the event fields
 // (pushed events do not move SDL's own mouse state). A press outside the
-// viewport is ignored; a drag that leaves it is held at its edge.
+// viewport is ignored; a drag that leaves it is held at its edge. With a press
+// guard, a press it refuses is dropped with its moves and its release.
 class InputRouter {
 public:
-    explicit InputRouter(eng::Pointer& pointer, PointerInterceptor* overlay = nullptr)
-        : pointer_(pointer), overlay_(overlay) {}
+    explicit InputRouter(eng::Pointer& pointer, PointerInterceptor* overlay = nullptr, PressGuard* guard = nullptr)
+        : pointer_(pointer), overlay_(overlay), guard_(guard) {}
 
     // Window size in window coordinates and the renderer's output size in pixels.
     void setLayout(const Viewport& viewport, glm::ivec2 windowSize, glm::ivec2 outputSize);
@@ -45,11 +48,13 @@ private:
 
     eng::Pointer& pointer_;
     PointerInterceptor* overlay_;
+    PressGuard* guard_;
     Viewport viewport_;
     glm::vec2 windowSize_{540.0f, 960.0f};
     glm::vec2 outputPerWindow_{1.0f};
     bool engineHeld_ = false;   // the engine saw the press and waits for its release
     bool overlayHeld_ = false;  // the overlay took the press
+    bool refusedHeld_ = false;  // the guard dropped the press; its release goes nowhere
     std::optional<SDL_FingerID> finger_;
 };
 

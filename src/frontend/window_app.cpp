@@ -11,8 +11,11 @@
 #include "frontend/ads/ad_overlay.h"
 #include "frontend/audio/mixer_audio_backend.h"
 #include "frontend/frame_painter.h"
+#include "frontend/frame_steps.h"
 #include "frontend/input_router.h"
+#include "frontend/key_shortcuts.h"
 #include "frontend/pacing/paced_presenter.h"
+#include "frontend/press_guard.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
 
@@ -43,13 +46,13 @@ Viewport layout(SDL_Window* window, SDL_Renderer* renderer, eng::Engine& engine,
 }
 
 // Drains the event queue; false once the window was asked to close.
-bool pumpEvents(InputRouter& input, PacedPresenter& presenter) {
+bool pumpEvents(InputRouter& input, KeyShortcuts& keys, PacedPresenter& presenter) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) open = false;
         presenter.watch(e);
-        input.handle(e);
+        if (!keys.handle(e)) input.handle(e);
     }
     return open;
 }
@@ -97,7 +100,9 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         }
 
         AdOverlay ads(engine);
-        InputRouter input(engine.pointer(), &ads);
+        PressGuard guard(engine);
+        InputRouter input(engine.pointer(), &ads, &guard);
+        KeyShortcuts keys(engine, sdl.window(), &ads);
         FramePainter painter(sdl.renderer(), engine, ads, &cache);
         // A real window draws only what changed; pictures made for reading draw every frame.
         PacedPresenter presenter(sdl.renderer(), painter, !screenshot && !options.headless);
@@ -107,18 +112,12 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         bool saved = false;
         // The game may ask to quit as well; the window closes then.
         for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) {
-            if (!pumpEvents(input, presenter)) {
-                engine.requestQuit();  // the player closed the window
-                break;
-            }
+            const bool open = pumpEvents(input, keys, presenter);
             const Viewport viewport = layout(sdl.window(), sdl.renderer(), engine, input);
             if (beforeFrame) beforeFrame();
             const double dt = timer.lap();
-            if (screenshot) {
-                engine.runFrame();
-            } else {
-                engine.runFrame(dt);
-            }
+            runDisplayedFrame(engine, screenshot ? -1.0 : dt, ads.wantsPointer());
+            guard.watchOverlay(ads.wantsPointer());
             presenter.present(viewport, [&] {
                 if (screenshot && frame == frames - 1)
                     saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
@@ -129,6 +128,8 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
                          " ms in the window's set-up and first frame)");
             }
             painter.endFrame();
+            // The player closed the window: this last frame ran what was queued and saved it.
+            if (!open) engine.requestQuit();
             if (!screenshot) timer.waitForNext(engine.targetFrameRate());
         }
         // A screenshot run closed before its last frame has failed too.

@@ -18,8 +18,25 @@ TEST(CommandLineRunTest, HeadlessRunsTheAskedFramesAndLogsToTheDataFolder) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
     const std::string log = app_test::readText(data / "mergefront.log");
-    EXPECT_NE(log.find("scene loaded: SceneGame"), std::string::npos) << log;
-    EXPECT_NE(log.find("headless run: 7 frames in scene SceneGame"), std::string::npos) << log;
+    EXPECT_NE(log.find("scene loaded: SceneSplash"), std::string::npos) << log;
+    EXPECT_NE(log.find("headless run: 7 frames in scene SceneSplash"), std::string::npos) << log;
+}
+
+// A plain run starts at the splash, which opens the game scene by itself after its
+// six seconds (360 frames), counting the launch on the way.
+TEST(CommandLineRunTest, AHeadlessRunGoesFromTheSplashToTheGame) {
+    app_test::TempDir data;
+    const auto run = app_test::runBinary({"--headless", "--frames", "400", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = app_test::readText(data / "mergefront.log");
+    const size_t splash = log.find("scene loaded: SceneSplash");
+    const size_t game = log.find("scene loaded: SceneGame");
+    ASSERT_NE(splash, std::string::npos) << log;
+    ASSERT_NE(game, std::string::npos) << log;
+    EXPECT_LT(splash, game);
+    EXPECT_NE(log.find("headless run: 400 frames in scene SceneGame"), std::string::npos) << log;
+    const auto count = app_test::runBinary({"prefs", "get", "CountOpenAds", "--data-dir", data.path().string()});
+    EXPECT_EQ(count.out, "1\n");
 }
 
 TEST(CommandLineRunTest, ScriptProblemsExitWith1AndNameTheLine) {

@@ -34,6 +34,7 @@
 #include "game/board/item_grid_control.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_controller.h"
+#include "game/features/splash/splash_control.h"
 #include "platform/ads/ads_config.h"
 #include "platform/ads/local_mediation_service.h"
 
@@ -349,8 +350,11 @@ protected:
 };
 
 TEST_F(FrontendPixels, FreshInstallDrawsEachCellAndTheFirstHeroWhereTheCameraPutsThem) {
-    ASSERT_NO_FATAL_FAILURE(shoot({"--frames", "30"}));
-    mirror->runFrames(30);
+    // Half a second into the game scene, which the splash opens after its wait.
+    const int frames =
+        static_cast<int>(std::lround(game::SplashControl::kSplashSeconds / app::Session::kFrameTime)) + 30;
+    ASSERT_NO_FATAL_FAILURE(shoot({"--frames", std::to_string(frames)}));
+    mirror->runFrames(frames);
     eng::Engine& engine = mirror->engine();
     game::GameManager& gm = mirror->gm();
     ASSERT_EQ(gm.listAllPlayer.size(), 1u) << "a fresh install starts with one hero";

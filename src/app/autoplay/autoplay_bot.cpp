@@ -44,7 +44,8 @@ std::string AutoplayBot::text(const std::string& name) const {
 }
 
 void AutoplayBot::drag(std::pair<int, int> from, std::pair<int, int> to) {
-    gestures_.drag({{from.first, from.second}, {to.first, to.second}}, script::PointerGestures::kDragFrames);
+    gestures_.drag({{from.first, from.second}, {to.first, to.second}}, script::PointerGestures::kDragFrames,
+                   script::PointerGestures::Aim::Cells);
     engine_.runFrames(2);
 }
 
@@ -149,6 +150,14 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
             continue;
         }
         if (spent > kBoardPhaseLimit) break;
+        if (const long long gift = takeDailyGift()) {
+            result.dailyGift += gift;
+            continue;
+        }
+        if (const long long prize = takeFreeSpin()) {
+            result.spinPrize += prize;
+            continue;
+        }
         const BoardView board = readBoard(engine_);
         if (followTutorial(board) || mergeOnce(board) || recruitOnce(board)) continue;
         if (duels_ && !lastWasDuel_ && enterDuel()) {
@@ -249,7 +258,8 @@ bool AutoplayBot::playBonusScene(LevelResult& result) {
         });
         path.insert(path.end(), line.begin(), line.end());
     }
-    if (path.size() >= 2) gestures_.drag(path, script::PointerGestures::kLineFramesPerCell);
+    if (path.size() >= 2)
+        gestures_.drag(path, script::PointerGestures::kLineFramesPerCell, script::PointerGestures::Aim::Units);
     const double start = engine_.time().time();
     while (!active("WinGamePanel") && !active("LoseGamePanel")) {
         if (engine_.time().time() - start > kResultTimeout) {
@@ -274,7 +284,9 @@ int AutoplayBot::play(int levels) {
     const auto realStart = std::chrono::steady_clock::now();
     const double gameStart = engine_.time().time();
     int won = 0, lost = 0;
-    for (int i = 0; i < levels; ++i) {
+    // A run starts at the splash, which opens the game scene by itself.
+    if (!waitForScene("SceneGame")) fail("the splash did not open the game scene");
+    for (int i = 0; i < levels && failure_.empty(); ++i) {
         LevelResult result;
         if (!playOneLevel(result)) break;
         (result.won ? won : lost)++;
@@ -284,6 +296,8 @@ int AutoplayBot::play(int levels) {
              << " s, coins " << text("Coin_Txt") << ", board " << result.heroes << " heroes, best level "
              << result.bestLevel + 1;
         if (!result.bonus.empty()) out_ << ", bonus level " << result.bonus;
+        if (result.dailyGift > 0) out_ << ", daily gift +" << result.dailyGift;
+        if (result.spinPrize > 0) out_ << ", lucky spin +" << result.spinPrize;
         out_ << '\n';
         out_.flush();
         if (engine_.log().errorCount() > 0) fail("the log has an error line");

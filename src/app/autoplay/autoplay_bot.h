@@ -35,6 +35,8 @@ private:
         int heroes = 0;
         int bestLevel = -1;
         std::string bonus;  // "won" / "lost" when a free bonus level was played after it
+        long long dailyGift = 0;  // coins of a daily gift claimed before it
+        long long spinPrize = 0;  // coins of a free lucky spin taken before it
     };
 
     bool playOneLevel(LevelResult& result);
@@ -48,6 +50,12 @@ private:
     // Plays the bonus scene just entered: one line through every hero, then the fight.
     bool playBonusScene(LevelResult& result);
     bool waitForScene(const std::string& name);
+    // autoplay_gifts.cpp: when its badge is lit, claims the daily gift (declining
+    // the doubling) or spins the free wheel turn (declining a video turn), and
+    // returns the coins it paid.
+    long long takeDailyGift();
+    long long takeFreeSpin();
+    bool interactable(const std::string& name) const;
     // Presses the duel button and waits for the duel load; false when no duel began.
     bool enterDuel();
     bool press(const std::string& name);

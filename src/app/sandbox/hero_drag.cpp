@@ -59,15 +59,12 @@ void HeroDrag::visitRefs(eng::RefVisitor& visitor) {
 
 void HeroDrag::beginDrag(glm::vec2 screen) {
     home_ = object().position();
-    const auto grab = pointOnPlane(screen);
-    if (!grab) return;
-    grabOffset_ = home_ - *grab;
-    grabOffset_.y = 0.0f;
+    if (!pointOnPlane(screen)) return;
     state_ = State::Dragging;
 }
 
 void HeroDrag::follow(glm::vec2 screen) {
-    if (const auto p = pointOnPlane(screen)) object().setPosition(glm::vec3(p->x, home_.y, p->z) + grabOffset_);
+    if (const auto p = pointOnPlane(screen)) object().setPosition(glm::vec3(p->x, home_.y, p->z));
 }
 
 void HeroDrag::drop() {
@@ -124,7 +121,7 @@ std::optional<glm::vec3> HeroDrag::pointOnPlane(glm::vec2 screen) const {
     if (camera == nullptr) return std::nullopt;
     const eng::Ray ray = camera->screenPointToRay(screen);
     if (std::abs(ray.direction.y) < 1e-6f) return std::nullopt;
-    const float t = (home_.y - ray.origin.y) / ray.direction.y;
+    const float t = (groundY - ray.origin.y) / ray.direction.y;
     if (t <= 0.0f) return std::nullopt;
     return ray.origin + ray.direction * t;
 }

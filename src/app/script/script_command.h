@@ -32,6 +32,7 @@ enum class Op {
     ClockMove,    // clock +H | clock -H
     ClockSet,     // clock set YYYY-MM-DD HH:MM:SS
     PrintClock,   // print-clock
+    PrintSounds,  // print-sounds: the clips started since the last print-sounds (or the run's start)
 };
 
 struct Cell {

@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/physics_world.h"
 
 namespace app::script {
 
@@ -32,12 +33,19 @@ std::optional<std::string> PointerGestures::toScreen(const glm::vec3& world, glm
     return std::nullopt;
 }
 
-std::optional<std::string> PointerGestures::cellPoint(const Cell& cell, glm::vec3& world) const {
+std::optional<std::string> PointerGestures::cellPoint(const Cell& cell, float height, glm::vec3& world) const {
     const std::string name = cellName(cell);
     const eng::ObjectRef found = engine_.find(name);
     if (!found) return "no active cell named '" + name + "'";
-    world = found->position() + glm::vec3(0.0f, kUnitHeight, 0.0f);
+    world = found->position() + glm::vec3(0.0f, height, 0.0f);
     return std::nullopt;
+}
+
+bool PointerGestures::unitAt(const glm::vec3& world) const {
+    for (const eng::ObjectRef& o : engine_.physics().overlapSphere(world, 0.05f, false)) {
+        if (o->compareTag("Player") || o->compareTag("Enemy")) return true;
+    }
+    return false;
 }
 
 void PointerGestures::liftHeld() {
@@ -57,10 +65,12 @@ std::optional<std::string> PointerGestures::tap(const glm::vec3& world) {
     return std::nullopt;
 }
 
-std::optional<std::string> PointerGestures::drag(const std::vector<Cell>& path, int framesPerStep, bool release) {
+std::optional<std::string> PointerGestures::drag(const std::vector<Cell>& path, int framesPerStep, Aim aim,
+                                                 bool release) {
     std::vector<glm::vec3> points(path.size());
     for (size_t i = 0; i < path.size(); ++i) {
-        if (auto error = cellPoint(path[i], points[i])) return error;
+        if (auto error = cellPoint(path[i], kUnitHeight, points[i])) return error;
+        if (i > 0 && (aim == Aim::Cells || !unitAt(points[i]))) points[i].y -= kUnitHeight;
     }
     // Every intermediate screen point, worked out first so nothing is fed on failure.
     std::vector<glm::vec2> moves;

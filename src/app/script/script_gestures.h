@@ -29,15 +29,24 @@ public:
 
     // Down and up at the point's screen position, in one frame.
     std::optional<std::string> tap(const glm::vec3& world);
+    // Where a gesture's finger goes after it went down on the first cell's unit.
+    enum class Aim {
+        Units,  // through the units standing on the other cells (a line through heroes); an
+                // empty cell is aimed at itself
+        Cells,  // to the other cells themselves, where they are drawn (a hero carried there)
+    };
     // Down over the first cell, moving through the others `framesPerStep` frames
     // each, held over the last cell for kSettleFrames, up, then one more frame.
     // Without `release` the finger stays down over the last cell (a drag caught in
     // the middle, for a picture of it); the next gesture lifts it there first.
-    std::optional<std::string> drag(const std::vector<Cell>& path, int framesPerStep, bool release = true);
+    std::optional<std::string> drag(const std::vector<Cell>& path, int framesPerStep, Aim aim, bool release = true);
 
 private:
     std::optional<std::string> toScreen(const glm::vec3& world, glm::vec2& screen) const;
-    std::optional<std::string> cellPoint(const Cell& cell, glm::vec3& world) const;
+    // The cell's own point, or the point of a unit standing on it.
+    std::optional<std::string> cellPoint(const Cell& cell, float height, glm::vec3& world) const;
+    // True when a unit (a "Player" or "Enemy" volume) stands at the world point.
+    bool unitAt(const glm::vec3& world) const;
     // Lifts a finger a drag-hold left down, and runs the frame of its release.
     void liftHeld();
 

@@ -78,6 +78,7 @@ constexpr Verb kVerbs[] = {
     {"dump", Op::Dump, "dump"},
     {"clock", Op::ClockMove, "clock +H|-H|set YYYY-MM-DD HH:MM:SS"},
     {"print-clock", Op::PrintClock, "print-clock"},
+    {"print-sounds", Op::PrintSounds, "print-sounds"},
 };
 
 Error parseCells(const std::vector<std::string_view>& args, Command& c) {
@@ -150,6 +151,7 @@ Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
             return std::nullopt;
         case Op::Dump:
         case Op::PrintClock:
+        case Op::PrintSounds:
             if (!args.empty()) return usage;
             return std::nullopt;
         case Op::Seed: {

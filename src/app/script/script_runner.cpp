@@ -1,9 +1,12 @@
 #include "app/script/script_runner.h"
 
+#include <algorithm>
+
 #include "app/script/script_dump.h"
 #include "app/script/script_lookup.h"
 #include "app/script/script_parser.h"
 #include "app/setting_text.h"
+#include "engine/audio/audio_system.h"
 #include "engine/log/log_text.h"
 #include "engine/settings/settings_store.h"
 #include "engine/time/wall_clock.h"
@@ -61,11 +64,11 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
         case Op::TapWorld:
             return gestures_.tap(c.point);
         case Op::DragCell:
-            return gestures_.drag(c.cells, PointerGestures::kDragFrames);
+            return gestures_.drag(c.cells, PointerGestures::kDragFrames, PointerGestures::Aim::Cells);
         case Op::DragHold:
-            return gestures_.drag(c.cells, PointerGestures::kDragFrames, false);
+            return gestures_.drag(c.cells, PointerGestures::kDragFrames, PointerGestures::Aim::Cells, false);
         case Op::LineCells:
-            return gestures_.drag(c.cells, PointerGestures::kLineFramesPerCell);
+            return gestures_.drag(c.cells, PointerGestures::kLineFramesPerCell, PointerGestures::Aim::Units);
         case Op::Ads:
             return pushAd(c.outcome);
         case Op::PrintPref:
@@ -82,6 +85,8 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
             return moveClock(c);
         case Op::PrintClock:
             return printClock();
+        case Op::PrintSounds:
+            return printSounds();
     }
     return "unhandled command";
 }
@@ -152,6 +157,23 @@ ScriptRunner::Failure ScriptRunner::printClock() {
     const auto* clock = engine_.service<eng::WallClock>();
     if (clock == nullptr) return "print-clock: this run has no wall clock";
     out_ << "clock=" << eng::formatCivilTime(clock->now().local) << '\n';
+    return std::nullopt;
+}
+
+// "sounds: click win" in the order they started, "sounds: (none)" when nothing
+// started; more than the audio log keeps are counted first: "sounds: (3 not kept) ...".
+ScriptRunner::Failure ScriptRunner::printSounds() {
+    const eng::AudioSystem& audio = engine_.audio();
+    const uint64_t started = audio.startedCount();
+    const uint64_t fresh = started - soundsSeen_;
+    soundsSeen_ = started;
+    const std::vector<eng::PlayedSound> kept = audio.recentlyPlayed();
+    const size_t shown = static_cast<size_t>(std::min<uint64_t>(fresh, kept.size()));
+    out_ << "sounds:";
+    if (fresh == 0) out_ << " (none)";
+    if (fresh > shown) out_ << " (" << fresh - shown << " not kept)";
+    for (size_t i = kept.size() - shown; i < kept.size(); ++i) out_ << ' ' << kept[i].clip;
+    out_ << '\n';
     return std::nullopt;
 }
 

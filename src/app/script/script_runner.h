@@ -17,6 +17,7 @@ namespace app::script {
 // runs frames itself (see runCommand); the rest act between frames. Rewarded-video
 // outcomes go to the engine's platform::ScriptedAdOutcomes service; the clock commands
 // move its eng::SettableWallClock service and print-clock reads its eng::WallClock.
+// print-sounds reads the engine's audio log of started clips.
 class ScriptRunner {
 public:
     ScriptRunner(eng::Engine& engine, std::ostream& out);
@@ -40,10 +41,12 @@ private:
     Failure printActive(const std::string& name);
     Failure moveClock(const Command& command);
     Failure printClock();
+    Failure printSounds();
 
     eng::Engine& engine_;
     std::ostream& out_;
     PointerGestures gestures_;
+    uint64_t soundsSeen_ = 0;  // clips started before the last print-sounds
 };
 
 }  // namespace app::script

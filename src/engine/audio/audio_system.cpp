@@ -64,6 +64,7 @@ uint64_t AudioSystem::start(std::string_view clip, bool loop, float volume, floa
     v.owner = owner;
     backend_->play(v.id, v.clip, v.loop, v.volume);
     played_.push_back(PlayedSound{engine_.frameCount(), v.clip, v.id});
+    ++started_;
     if (played_.size() > kPlayedLogSize) played_.pop_front();
     voices_.push_back(std::move(v));
     return voices_.back().id;

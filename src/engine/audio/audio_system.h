@@ -67,6 +67,9 @@ public:
     // The last kPlayedLogSize sounds started, oldest first.
     std::vector<PlayedSound> recentlyPlayed() const { return {played_.begin(), played_.end()}; }
     void clearRecentlyPlayed() { played_.clear(); }
+    // Every sound started since the system was made, kept or not (clearing the log
+    // leaves it), so a reader can tell how many it has not seen since it last looked.
+    uint64_t startedCount() const { return started_; }
 
 private:
     friend class AudioSource;
@@ -93,6 +96,7 @@ private:
     std::map<std::string, AudioClipInfo, std::less<>> clips_;
     std::vector<Voice> voices_;
     std::deque<PlayedSound> played_;
+    uint64_t started_ = 0;
     std::set<std::string, std::less<>> reported_;
     uint64_t nextVoice_ = 1;
 };

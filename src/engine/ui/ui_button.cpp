@@ -12,7 +12,20 @@ bool UiButton::clickable() const {
     return rect != nullptr && rect->enabled();
 }
 
-void UiButton::onAttach() { engine().ui().buttons_.push_back(this); }
+void UiButton::markRoleChange() { shownAt_ = engine().time().realTime(); }
+
+void UiButton::onAttach() {
+    engine().ui().buttons_.push_back(this);
+    markRoleChange();
+    wasLive_ = isActiveAndEnabled();
+}
+
 void UiButton::onDetach() { UiSystem::unregister(engine().ui().buttons_, this); }
+
+void UiButton::onLiveChanged() {
+    const bool live = isActiveAndEnabled();
+    if (live && !wasLive_) markRoleChange();
+    wasLive_ = live;
+}
 
 }  // namespace eng

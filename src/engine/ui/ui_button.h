@@ -25,9 +25,22 @@ public:
     // Live (active and enabled, with an active and enabled UiRect) and interactable.
     bool clickable() const;
 
+    // When the button last came into sight or took on a new role, on the engine's
+    // real clock: set when it is attached, when it becomes live, when a panel over it
+    // closes, and by markRoleChange. A front end holds back presses that come too
+    // soon after it, so a tap meant for what was there before does not land here.
+    double shownAt() const { return shownAt_; }
+    // The button now does something else (a price became a video offer, ...).
+    void markRoleChange();
+
 protected:
     void onAttach() override;
     void onDetach() override;
+    void onLiveChanged() override;
+
+private:
+    double shownAt_ = 0.0;
+    bool wasLive_ = false;
 };
 
 }  // namespace eng

@@ -17,7 +17,16 @@ class UiRect;
 class UiButton;
 class UiPanel;
 class UiTrigger2D;
+class UiBackAction;
 class LineRenderer;
+
+// What the back key did (UiSystem::back).
+enum class BackResult {
+    ClosedPanel,  // pressed the topmost panel's close button
+    PanelKept,    // the topmost panel has no close button that can be pressed now
+    ScreenBack,   // no panel was open: the screen's back action ran
+    Nothing,      // no panel and no back action
+};
 
 // How the reference resolution is scaled to the screen.
 enum class CanvasMatch {
@@ -61,6 +70,10 @@ public:
     std::vector<LineRenderer*> lines() const;
     // The button the held pointer went down on (for a pressed look); empty otherwise.
     ObjectRef pressedButton() const;
+    // Set by the layers above while the world plays out on its own (no input for it):
+    // the hints that rest meanwhile are not drawn (UiHint).
+    void setWorldBusy(bool busy) { worldBusy_ = busy; }
+    bool worldBusy() const { return worldBusy_; }
 
     // --- pointer -------------------------------------------------------------
     // Input phase, after the pointer latched this frame's events: a click fires
@@ -75,6 +88,16 @@ public:
     bool click(SceneObject& button);
     // The button a click at this point would reach; empty when none.
     ObjectRef buttonAt(glm::vec2 screen) const;
+    // Forgets the press in progress: its release clicks nothing (a front end that
+    // finds the button changed under the finger since the press went down).
+    void cancelPress() { pressed_.reset(); }
+    // The topmost live panel; null when none is open.
+    UiPanel* topPanel() const;
+    // The back key: the topmost open panel is closed through its own close button
+    // (UiPanel::closeButton, clicked as a script press would), so whatever a tap on
+    // it does happens; a panel without one is left alone. With no panel open the
+    // first live UiBackAction runs.
+    BackResult back();
     // True when a live panel or button covers the pointer's current position.
     bool pointerOverUi() const;
     // True when a live panel or button covers this point (the world behind is not picked).
@@ -95,6 +118,7 @@ private:
     friend class UiButton;
     friend class UiPanel;
     friend class UiTrigger2D;
+    friend class UiBackAction;
     friend class LineRenderer;
 
     enum class Contact { Enter, Stay, Exit };
@@ -115,6 +139,8 @@ private:
     void press(glm::vec2 screen);
     void release(glm::vec2 screen);
     static void fire(UiButton& button);
+    // A panel went out of sight: the live buttons within its rectangle count as just shown.
+    void panelClosed(const UiPanel& panel);
 
     // A volume switched off or removed: every overlap it had ends now.
     void endOverlaps(UiTrigger2D& trigger, bool notify);
@@ -130,8 +156,10 @@ private:
     std::vector<UiPanel*> panels_;
     std::vector<UiTrigger2D*> triggers_;
     std::vector<LineRenderer*> lines_;
+    std::vector<UiBackAction*> backActions_;
 
     ComponentRefBase pressed_;            // button the pointer went down on
+    bool worldBusy_ = false;
     std::map<PairKey, PairState> pairs_;  // ordered like the pair loop
 };
 

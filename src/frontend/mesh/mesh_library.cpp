@@ -71,7 +71,22 @@ const Mesh* MeshLibrary::buildUnit(const std::string& name) {
         {"plane_hero", meshes::planeHero},
     };
     const auto it = builders.find(name);
-    if (it == builders.end()) return nullptr;
+    if (it == builders.end()) {
+        // "hero_far:3:foe": a hero of one level on its side's base (frontend/world/unit_looks).
+        static const std::map<std::string_view, meshes::HeroKind> kinds = {{"hero_near", meshes::HeroKind::Near},
+                                                                           {"hero_far", meshes::HeroKind::Far},
+                                                                           {"hero_phep", meshes::HeroKind::Phep}};
+        static const std::map<std::string_view, meshes::HeroSide> sides = {
+            {"own", meshes::HeroSide::Own}, {"foe", meshes::HeroSide::Foe}, {"none", meshes::HeroSide::None}};
+        const std::string_view n(name);
+        const size_t first = n.find(':'), second = n.rfind(':');
+        if (first == std::string_view::npos || second != first + 2) return nullptr;
+        const auto kind = kinds.find(n.substr(0, first));
+        const auto side = sides.find(n.substr(second + 1));
+        const char level = n[first + 1];
+        if (kind == kinds.end() || side == sides.end() || level < '0' || level > '9') return nullptr;
+        return &unit_.emplace(name, marked(meshes::hero(kind->second, level - '0', side->second))).first->second;
+    }
     return &unit_.emplace(name, marked(it->second())).first->second;
 }
 

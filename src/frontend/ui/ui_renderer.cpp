@@ -77,14 +77,15 @@ void UiRenderer::drawImage(const eng::Rect& r, const Turn& turn, const eng::UiIm
     }
 }
 
-void UiRenderer::drawText(const eng::Rect& r, const Turn& turn, const eng::UiText& text, glm::vec4 color,
-                          float canvasScale) {
-    if (text.text.empty() || color.a <= 0.0f) return;
+std::optional<UiRenderer::PlacedText> UiRenderer::placeText(const eng::Rect& r, const Turn& turn,
+                                                            const eng::UiText& text, glm::vec4 color,
+                                                            float canvasScale) {
+    if (text.text.empty() || color.a <= 0.0f) return std::nullopt;
     const float px = std::min(text.fontSize * canvasScale, 1000.0f);
     // Light letters get a thin dark edge so they read on any button or on the world.
     const int outline = luminance(color) > 0.55f ? std::max(1, static_cast<int>(std::lround(px / 15.0f))) : 0;
     const TextPicture* pic = text_.fit(text.text, px, outline, {r.width, r.height}, text.align);
-    if (pic == nullptr) return;
+    if (pic == nullptr) return std::nullopt;
     const float w = static_cast<float>(pic->width), h = static_cast<float>(pic->height);
     float x = r.x + (r.width - w) * 0.5f;
     if (text.align == eng::TextAlign::Left) x = r.x;
@@ -96,15 +97,25 @@ void UiRenderer::drawText(const eng::Rect& r, const Turn& turn, const eng::UiTex
         x = std::round(x);  // whole pixels keep small letters sharp
         y = std::round(y);
     }
-    painter_.image(turn, eng::Rect{x, y, w, h}, SpriteLevel{pic->texture, pic->width, pic->height}, UvRect{}, color);
+    return PlacedText{pic, eng::Rect{x, y, w, h}};
+}
+
+void UiRenderer::drawText(const eng::Rect& r, const Turn& turn, const eng::UiText& text, glm::vec4 color,
+                          float canvasScale) {
+    const std::optional<PlacedText> placed = placeText(r, turn, text, color, canvasScale);
+    if (!placed) return;
+    const TextPicture& pic = *placed->picture;
+    painter_.image(turn, placed->box, SpriteLevel{pic.texture, pic.width, pic.height}, UvRect{}, color);
 }
 
 void UiRenderer::draw(eng::Engine& engine) {
     eng::UiSystem& ui = engine.ui();
     const float scale = ui.canvasScale();
     const eng::ObjectRef pressed = ui.pressedButton();
+    const eng::ObjectRef hint = eng::drawnHint(ui);
     for (const eng::UiRect* rect : ui.drawOrder()) {
         const eng::SceneObject& o = rect->object();
+        if (eng::leftOutByHints(o, hint)) continue;
         const eng::UiImage* image = o.getComponent<eng::UiImage>();
         const eng::UiText* text = o.getComponent<eng::UiText>();
         const bool showImage = image != nullptr && image->isActiveAndEnabled();

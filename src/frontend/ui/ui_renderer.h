@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "frontend/draw/painter_2d.h"
@@ -17,7 +19,8 @@ namespace frontend {
 
 // Draws the canvas over the world in the UI's draw order: images (sprite, tint,
 // fill, turn) and texts, greyed under a button that cannot be pressed and darker
-// under the button being held.
+// under the button being held. Of the pointing hints only the one eng::drawnHint
+// names is drawn.
 class UiRenderer {
 public:
     UiRenderer(Painter2D& painter, SpriteAtlas& atlas, TextCache& text)
@@ -30,6 +33,14 @@ public:
     void drawImage(const eng::Rect& rect, const Turn& turn, const eng::UiImage& image, glm::vec4 color,
                    float canvasScale, bool grey = false);
     void drawText(const eng::Rect& rect, const Turn& turn, const eng::UiText& text, glm::vec4 color, float canvasScale);
+
+    // Where drawText puts a text's picture: the picture and its unturned screen box.
+    struct PlacedText {
+        const TextPicture* picture = nullptr;
+        eng::Rect box;
+    };
+    std::optional<PlacedText> placeText(const eng::Rect& rect, const Turn& turn, const eng::UiText& text,
+                                        glm::vec4 color, float canvasScale);
 
 private:
     Painter2D& painter_;

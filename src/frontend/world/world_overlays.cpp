@@ -128,7 +128,8 @@ void WorldOverlayRenderer::drawSprites(eng::Engine& engine, const ViewProjector&
     }
 }
 
-void WorldOverlayRenderer::drawTexts(eng::Engine& engine, const ViewProjector& view) {
+std::vector<WorldOverlayRenderer::PlacedLabel> WorldOverlayRenderer::placeLabels(eng::Engine& engine,
+                                                                                 const ViewProjector& view) {
     struct Item {
         const eng::TextMesh* text;
         glm::vec3 camera;
@@ -140,6 +141,7 @@ void WorldOverlayRenderer::drawTexts(eng::Engine& engine, const ViewProjector& v
         if (c.z > view.nearDepth()) items.push_back({t, c});
     });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.camera.z > b.camera.z; });
+    std::vector<PlacedLabel> out;
     for (const Item& it : items) {
         const eng::TextMesh& t = *it.text;
         const float scale = std::abs(t.object().lossyScale().y);
@@ -153,7 +155,16 @@ void WorldOverlayRenderer::drawTexts(eng::Engine& engine, const ViewProjector& v
         const eng::Rect r{std::round(at.x - static_cast<float>(pic->width) * 0.5f),
                           std::round(at.y - static_cast<float>(pic->height) * 0.5f), static_cast<float>(pic->width),
                           static_cast<float>(pic->height)};
-        painter_.image(Turn{}, r, SpriteLevel{pic->texture, pic->width, pic->height}, UvRect{}, t.color);
+        out.push_back({&t, pic, r});
+    }
+    return out;
+}
+
+void WorldOverlayRenderer::drawTexts(eng::Engine& engine, const ViewProjector& view) {
+    for (const PlacedLabel& label : placeLabels(engine, view)) {
+        painter_.image(Turn{}, label.box,
+                       SpriteLevel{label.picture->texture, label.picture->width, label.picture->height}, UvRect{},
+                       label.text->color);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "frontend/draw/painter_2d.h"
 #include "frontend/projection/projector.h"
 #include "frontend/sprites/sprite_atlas.h"
@@ -7,7 +9,8 @@
 
 namespace eng {
 class Engine;
-}
+class TextMesh;
+}  // namespace eng
 
 namespace frontend {
 
@@ -20,6 +23,15 @@ public:
         : painter_(painter), atlas_(atlas), text_(text) {}
 
     void draw(eng::Engine& engine, const ViewProjector& view);
+
+    // A text label as drawTexts places it: its picture and its screen box.
+    struct PlacedLabel {
+        const eng::TextMesh* text = nullptr;
+        const TextPicture* picture = nullptr;
+        eng::Rect box;
+    };
+    // Every shown label, far to near (the order they are drawn in).
+    std::vector<PlacedLabel> placeLabels(eng::Engine& engine, const ViewProjector& view);
 
 private:
     void drawLines(eng::Engine& engine, const ViewProjector& view);

@@ -12,6 +12,7 @@
 #include "frontend/draw_order/draw_order.h"
 #include "frontend/pacing/frame_record.h"
 #include "frontend/raster/blend_runs.h"
+#include "frontend/world/unit_looks.h"
 #include "frontend/world/world_sky.h"
 
 namespace frontend {
@@ -55,7 +56,7 @@ void WorldRenderer::gather(eng::Engine& engine, const ViewProjector& view) {
                 if (!placed) toWorld = object.localToWorld();
                 placed = true;
                 MeshPlacement p;
-                p.mesh = &meshes_.get(mr->mesh, mr->size);
+                p.mesh = &meshes_.get(drawnMeshName(object, *mr, meshName_), mr->size);
                 p.model = toWorld * glm::translate(glm::mat4(1.0f), mr->offset);
                 if (!p.mesh->sized) p.model = p.model * glm::scale(glm::mat4(1.0f), mr->size);
                 const MaterialLook look = materialLook(mr->material);

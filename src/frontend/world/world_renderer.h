@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -84,6 +85,7 @@ private:
     std::vector<FlatTriangle> solids_;  // kept and moving solids, far to near
     std::vector<FlatTriangle> all_;
     std::vector<SDL_Vertex> vertices_;
+    std::string meshName_;  // a unit's composed model name
 };
 
 }  // namespace frontend

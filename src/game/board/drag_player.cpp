@@ -5,7 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/settings/settings_store.h"
+#include "engine/ui/ui_system.h"
 #include "game/board/player_offer.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
@@ -20,6 +22,24 @@ namespace {
 void setFloating(PlayerController& h, bool on) {
     if (eng::Animator* a = h.animator.get()) a->setBool("isFloating", on);
 }
+
+// The first volume under the pointer, passing through the cells' drop volumes: they
+// only tell where a dragged hero is, and a press on a cell does nothing, so they must
+// not hide the hero standing in them (its feet sit inside its cell's volume).
+eng::ObjectRef pickUnderPointer(eng::Engine& engine) {
+    const glm::vec2 screen = engine.pointer().position();
+    if (engine.ui().blocksWorldPick(screen)) return {};
+    const eng::Camera* camera = engine.mainCamera();
+    if (camera == nullptr) return {};
+    for (const eng::RaycastHit& hit : engine.physics().raycastAll(camera->screenPointToRay(screen))) {
+        const eng::SceneObject* o = hit.object.get();
+        if (o != nullptr && !o->compareTag("Grid")) return hit.object;
+    }
+    return {};
+}
+
+// A pointer ray must come down at least this steeply to meet the board's ground.
+constexpr float kLeastDescent = 1e-3f;
 
 }  // namespace
 
@@ -44,7 +64,7 @@ void DragPlayer::update() {
 }
 
 void DragPlayer::press() {
-    const eng::ObjectRef hit = engine().pickWorld(engine().pointer().position());
+    const eng::ObjectRef hit = pickUnderPointer(engine());
     eng::SceneObject* o = hit.get();
     target = (o != nullptr && o->compareTag("Player")) ? hit : eng::ObjectRef();
     if (eng::SceneObject* t = target.get()) {
@@ -99,11 +119,15 @@ void DragPlayer::drag() {
     setFloating(*h, true);
     h->isSelected = true;
     IndexCurrentGrid = h->indexGridCurrent;
-    const glm::vec3 current = t->position();
-    const float depth = camera->worldToScreen(current).z;
-    const glm::vec2 p = engine().pointer().position();
-    glm::vec3 point = camera->screenToWorld(glm::vec3(p, depth));
-    point.y = current.y;
+    // The hero follows the point of the board's ground under the pointer, at its own
+    // height: so the cell it overlaps, the one that lights, is the cell drawn under
+    // the finger, and the lifted hero shows just above the fingertip.
+    GameManager* gm = GameContext::of(engine()).gameManager.get();
+    const float ground = gm != nullptr ? gm->object().position().y : 0.0f;
+    const eng::Ray ray = camera->screenPointToRay(engine().pointer().position());
+    if (!(ray.direction.y < -kLeastDescent)) return;  // at or above the horizon: the hero stays
+    glm::vec3 point = ray.origin + ray.direction * ((ground - ray.origin.y) / ray.direction.y);
+    point.y = t->position().y;
     toDrag = point;
     t->setLocalPosition(toDrag);
 }

@@ -55,6 +55,16 @@ void DragPlayer::resolveDrop(PlayerController& h) {
         return springBack();
     }
 
+    // A move needs an empty cell. The overlap rules only latch one, except the first
+    // tutorial step's cell, which takes the warrior even when another stands there:
+    // two records on one cell would lose heroes at the next load, so it returns.
+    const EntityInfoPlayer* occupant = gm->GetInfoPlayerFromList(grid->indexColumn, grid->indexRow);
+    const bool ownCell = h.indexColumn == grid->indexColumn && h.indexRow == grid->indexRow;
+    if (occupant != nullptr && !ownCell) {
+        unselect(*cell);
+        return springBack();
+    }
+
     // Move onto the empty cell; the record goes to the end of the lists.
     heroObject.setPosition(onCell(*cell, heroObject));
     EntityInfoPlayer* rec = gm->GetInfoPlayerFromList(h.indexColumn, h.indexRow);

@@ -69,6 +69,8 @@ inline constexpr const char* kCountOpenAds = "CountOpenAds";
 
 // Sound and ads
 inline constexpr const char* kIsOnSound = "isOnSound";
+// Battle speed: 2 = fights run at double speed
+inline constexpr const char* kBattleSpeed = "BattleSpeed";
 inline constexpr const char* kIronSourceConsent = "IronSource_Consent";
 
 // "CountRVLv" followed by a level number: video offers counted per level.
@@ -85,7 +87,7 @@ struct SavedKey {
 
 // The table of fixed keys with the type each is stored as (the per-level
 // "CountRVLv" keys are ints and are not listed).
-inline constexpr std::array<SavedKey, 41> kSavedKeys = {{
+inline constexpr std::array<SavedKey, 42> kSavedKeys = {{
     {keys::kFirstGame, SavedType::Int},
     {keys::kMCoin, SavedType::String},
     {keys::kLevel, SavedType::Int},
@@ -127,6 +129,7 @@ inline constexpr std::array<SavedKey, 41> kSavedKeys = {{
     {keys::kCountOpenAds, SavedType::Int},
     {keys::kIsOnSound, SavedType::Int},
     {keys::kIronSourceConsent, SavedType::Int},
+    {keys::kBattleSpeed, SavedType::Int},
 }};
 
 }  // namespace game

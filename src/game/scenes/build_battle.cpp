@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render/mesh_renderer.h"
+#include "game/battle/battle_speed.h"
 #include "game/battle/effect_explosion_control.h"
 #include "game/core/game_manager.h"
 #include "game/scenes/ui_builder.h"
@@ -22,6 +23,19 @@ void buildFightButton(eng::Engine& engine, GameManager& gm) {
                                           if (GameManager* m = g.get()) m->PressFight();
                                       });
     gm.listObjectButton.push_back(fight);
+}
+
+// The double-speed switch, shown while a fight runs: at the right end of the strip
+// between the board and the skills, clear of where the Fight button stood.
+void buildSpeedToggle(eng::Engine& engine, GameManager& gm) {
+    auto& speed = engine.createObject("BattleSpeed")->addComponent<BattleSpeed>();
+    const eng::ComponentRef<BattleSpeed> self = speed.refAs<BattleSpeed>();
+    speed.button = ui::button(engine, "PressBattleSpeed", gm.MainPanel, Place::at({1.0f, 0.0f}, {-64, 282}, {100, 76}),
+                              "button_blue", "x1", [self] {
+                                  if (BattleSpeed* s = self.get()) s->PressBattleSpeed();
+                              });
+    speed.label = ui::textRef(speed.button->findChild("Label"));
+    speed.button->setActive(false);
 }
 
 void effectMesh(eng::SceneObject& o, const char* mesh, glm::vec3 size, glm::vec4 color) {
@@ -61,6 +75,7 @@ void registerSkillEffects(eng::Engine& engine) {
 
 void buildBattleObjects(eng::Engine& engine, GameManager& gm) {
     buildFightButton(engine, gm);
+    buildSpeedToggle(engine, gm);
 
     eng::ObjectRef confetti = engine.createObject("Confetti_WinGame");
     confetti->setPosition({0.0f, 2.2f, -1.5f});

@@ -77,10 +77,10 @@ void buildUnlockPanel(eng::Engine& engine, GameManager& gm, eng::ObjectRef canva
                                       });
     ui::image(engine, "VideoIcon", video, Place::at({0, 0.5f}, {50, 0}, {52, 40}), "icon_video");
     ui::text(engine, "Label", video, Place::at(kCentre, {30, 0}, {190, 50}), "UNLOCK", 36);
-    ui::button(engine, "PressCloseUnlockPVP", window, Place::at(kBottom, {0, 56}, {220, 60}), "button_close", "LATER",
-               [self] {
-                   if (UnlockModeOnline* u = self.get()) u->PressClose();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressCloseUnlockPVP", window, Place::at(kBottom, {0, 56}, {220, 60}),
+                                      "button_close", "LATER", [self] {
+                                          if (UnlockModeOnline* u = self.get()) u->PressClose();
+                                      }));
     gm.PanelUnlockPVP = hidden(panel);
 }
 
@@ -141,9 +141,10 @@ void buildInternetPopup(eng::Engine& engine, GameManager& gm, eng::ObjectRef can
     ui::text(engine, "Title", window, Place::at(kTop, {0, -56}, {400, 52}), "NO CONNECTION", 40, kGold);
     ui::text(engine, "Text", window, Place::at(kCentre, {0, 20}, {380, 110}),
              "Duels need a network connection.\nConnect and press the duel button again.", 24);
-    ui::button(engine, "PressCloseInternet", window, Place::at(kBottom, {0, 60}, {220, 64}), "button_ok", "OK", [self] {
-        if (PopupInternetCheck* p = self.get()) p->PressCloseAlert();
-    });
+    ui::closesPanel(panel, ui::button(engine, "PressCloseInternet", window, Place::at(kBottom, {0, 60}, {220, 64}),
+                                      "button_ok", "OK", [self] {
+                                          if (PopupInternetCheck* p = self.get()) p->PressCloseAlert();
+                                      }));
     gm.CheckInternet_Panel = hidden(panel);
 }
 

@@ -119,10 +119,10 @@ void buildUnlockMapPanel(eng::Engine& engine, GameManager& gm) {
     unlock.listImageMap = gm.listImageMap;
     if (const Tuning* tuning = GameContext::of(engine).tuning) unlock.listMapName = tuning->environmentNames;
     const eng::ComponentRef<UnlockNewMap> self = unlock.refAs<UnlockNewMap>();
-    ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 64}, {240, 72}), "button_ok", "GREAT!",
-               [self] {
-                   if (UnlockNewMap* u = self.get()) u->PressClose();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 64}, {240, 72}),
+                                      "button_ok", "GREAT!", [self] {
+                                          if (UnlockNewMap* u = self.get()) u->PressClose();
+                                      }));
     panel->setActive(false);
     gm.PanelUnlockMoiTruong = panel;
 }

@@ -96,10 +96,10 @@ void buildPanel(eng::Engine& engine, PlayerOfferRefs& refs, eng::ObjectRef canva
                                       });
     ui::image(engine, "VideoIcon", video, Place::at({0, 0.5f}, {50, 0}, {52, 40}), "icon_video");
     ui::text(engine, "Label", video, Place::at({0.5f, 0.5f}, {30, 0}, {180, 50}), "FREE", 36);
-    ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 56}, {220, 60}), "button_close", "NO, THANKS",
-               [self] {
-                   if (IndexLvPlayerOfferPanel* p = self.get()) p->PressClose();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 56}, {220, 60}),
+                                      "button_close", "NO, THANKS", [self] {
+                                          if (IndexLvPlayerOfferPanel* p = self.get()) p->PressClose();
+                                      }));
 
     panel->setActive(false);
     refs.panel = panel;

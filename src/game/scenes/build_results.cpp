@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/overlap_2d.h"
 #include "engine/ui/ui_trigger_2d.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
@@ -33,36 +34,89 @@ const glm::vec2 kCentre{0.5f, 0.5f};
 // around the hub; the needle turns about the hub and its tip volume sits on the
 // same ring. Sector boxes leave gaps between them, so the tip is never in two.
 constexpr int kSectorValues[] = {2, 3, 4, 5, 2, 3, 4, 5};
+constexpr int kSectorCount = static_cast<int>(std::size(kSectorValues));
+constexpr float kSectorStep = 360.0f / static_cast<float>(kSectorCount);
 constexpr float kWheelSize = 320.0f;
 constexpr float kRingRadius = 118.0f;
 constexpr float kSectorSize = 56.0f;
 constexpr glm::vec2 kNeedleSize{34.0f, 140.0f};
 constexpr glm::vec2 kTipSize{16.0f, 24.0f};
+constexpr float kLabelRadius = 92.0f;  // mid-way between the hub and the rim
+constexpr glm::vec2 kLabelSize{58.0f, 34.0f};
 
 glm::quat turnZ(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)); }
+
+// A point of the wheel at a clockwise angle from the top, in the wheel's frame.
+glm::vec2 onWheel(float degreesClockwise, float radius) {
+    const float a = glm::radians(degreesClockwise);
+    return {radius * std::sin(a), radius * std::cos(a)};
+}
+
+// A box of the wheel's frame turned clockwise about its own centre.
+eng::Shape2D turnedBox(glm::vec2 centre, glm::vec2 size, float degreesClockwise) {
+    const float a = glm::radians(degreesClockwise);
+    const glm::vec2 x{std::cos(a), -std::sin(a)}, y{std::sin(a), std::cos(a)};
+    const glm::vec2 h = size * 0.5f;
+    eng::Shape2D box;
+    box.corners = {centre - x * h.x - y * h.y, centre + x * h.x - y * h.y, centre + x * h.x + y * h.y,
+                   centre - x * h.x + y * h.y};
+    return box;
+}
+
+// How far (clockwise, degrees) past a sector's centre the needle stands when its
+// tip volume first enters that sector, turning clockwise from the sector before:
+// negative, the tip meets the box before it reaches the middle.
+float entryAngle() {
+    const eng::Shape2D sector = turnedBox(onWheel(0.0f, kRingRadius), glm::vec2(kSectorSize), 0.0f);
+    auto touches = [&](float needle) {
+        return eng::overlaps(turnedBox(onWheel(needle, kRingRadius), kTipSize, needle), sector);
+    };
+    float outside = -kSectorStep * 0.5f, inside = 0.0f;  // half-way from the last sector: in the gap
+    for (int i = 0; i < 40; ++i) {
+        const float mid = (outside + inside) * 0.5f;
+        (touches(mid) ? inside : outside) = mid;
+    }
+    return inside;
+}
+
+// Where the drawn wheel turns from one multiplier to the next, clockwise from a
+// sector's centre. The needle takes a sector's value when its tip volume enters the
+// sector's box, and the volumes are tested before the needle turns in a frame, so
+// the needle a player sees stands one step past the one that was tested: the value
+// shown with it changes one step after the entry. Each sector's coloured wedge and
+// its label span from there to the next sector's change.
+float wedgeStart() { return entryAngle() + std::abs(KimSpinControl::kStepDegrees); }
 
 eng::ObjectRef windowOf(eng::ObjectRef panel) { return panel->findChild("Window"); }
 
 eng::ComponentRef<KimSpinControl> buildWheel(eng::Engine& engine, eng::ObjectRef window) {
-    eng::ObjectRef wheel =
-        ui::image(engine, "Wheel", window, Place::at(kCentre, {0, 30}, {kWheelSize, kWheelSize}), "wheel");
+    eng::ObjectRef wheel = ui::element(engine, "Wheel", window, Place::at(kCentre, {0, 30}, {kWheelSize, kWheelSize}));
     // The spin sound starts as the wheel appears (an animation event).
     wheel->addComponent<eng::Animator>(std::string("ResultWheel"));
     wheel->addComponent<PlaySpinAudioAnim>();
 
-    const int count = static_cast<int>(std::size(kSectorValues));
-    for (int i = 0; i < count; ++i) {
-        const float step = 360.0f / static_cast<float>(count);
-        const float turn = -step * static_cast<float>(i);  // from the top, clockwise
-        const float angle = glm::radians(90.0f + turn);
-        const glm::vec2 centre{kRingRadius * std::cos(angle), kRingRadius * std::sin(angle)};
-        eng::ObjectRef sector =
-            ui::image(engine, "Piece Holder (" + std::to_string(i) + ")", wheel,
-                      Place::at(kCentre, centre, {kSectorSize, kSectorSize}), "", i % 2 == 0 ? kGold : kPale);
-        sector->setLocalRotation(turnZ(turn));
+    // The picture's wedges are centred on its top and every step after it; turned so
+    // that each wedge spans the turns that pay its sector.
+    const float wedgeMiddle = wedgeStart() + kSectorStep * 0.5f;
+    eng::ObjectRef face = ui::image(engine, "Face", wheel, Place::fill(), "wheel");
+    face->setLocalRotation(turnZ(-wedgeMiddle));
+
+    for (int i = 0; i < kSectorCount; ++i) {
+        const float turn = kSectorStep * static_cast<float>(i);  // clockwise from the top
+        // The sector itself is the volume the needle meets; it is not drawn.
+        eng::ObjectRef sector = ui::element(engine, "Piece Holder (" + std::to_string(i) + ")", wheel,
+                                            Place::at(kCentre, onWheel(turn, kRingRadius), {kSectorSize, kSectorSize}));
+        sector->setLocalRotation(turnZ(-turn));
         sector->addComponent<eng::UiTrigger2D>(eng::UiTrigger2D::box());
+        // Its label, on a plate in the middle of its wedge, reading outwards. In the
+        // sector's frame (turned with it) the wheel's centre is kRingRadius below.
+        const glm::vec2 middle = onWheel(wedgeMiddle, kLabelRadius) - glm::vec2(0.0f, kRingRadius);
         const std::string label = "X" + std::to_string(kSectorValues[i]);
-        ui::text(engine, "Label", sector, Place::fill(), label, 28, glm::vec4{0.2f, 0.1f, 0.05f, 1.0f});
+        eng::ObjectRef text = ui::text(engine, "Label", sector, Place::at(kCentre, middle, kLabelSize), label, 28,
+                                       glm::vec4{0.2f, 0.1f, 0.05f, 1.0f});
+        text->setLocalRotation(turnZ(-wedgeMiddle));
+        auto& plate = text->addComponent<eng::UiImage>();
+        plate.color = i % 2 == 0 ? kGold : kPale;
     }
 
     Place needlePlace = Place::at(kCentre, {0, 0}, kNeedleSize);
@@ -102,10 +156,10 @@ eng::ObjectRef buildResultPanel(eng::Engine& engine, eng::ObjectRef canvas, cons
     ui::image(engine, "CoinIcon", video, Place::at({1, 0.5f}, {-44, 0}, {36, 36}), "icon_coin");
     result.ValueMulCoin_Txt =
         ui::textRef(ui::text(engine, "ValueMulCoin_Txt", video, Place::at(kCentre, {6, 0}, {170, 50}), "0", 36));
-    ui::button(engine, "PressReplay", window, Place::at(kBottom, {0, 56}, {240, 64}), "button_close",
-               isWin ? "CONTINUE" : "TRY AGAIN", [self] {
-                   if (WinLoseGame* r = self.get()) r->PressReplay();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressReplay", window, Place::at(kBottom, {0, 56}, {240, 64}),
+                                      "button_close", isWin ? "CONTINUE" : "TRY AGAIN", [self] {
+                                          if (WinLoseGame* r = self.get()) r->PressReplay();
+                                      }));
 
     panel->setActive(false);
     return panel;
@@ -133,10 +187,10 @@ eng::ObjectRef buildBonusOfferPanel(eng::Engine& engine, eng::ObjectRef canvas) 
     ui::image(engine, "VideoIcon", video, Place::at({0, 0.5f}, {50, 0}, {52, 40}), "icon_video");
     ui::text(engine, "Label", video, Place::at(kCentre, {30, 0}, {180, 50}), "PLAY", 36);
     video->setActive(false);
-    ui::button(engine, "PressSkip", window, Place::at(kBottom, {0, 56}, {240, 64}), "button_close", "NO, THANKS",
-               [self] {
-                   if (LvBonusCoinPanel* p = self.get()) p->PressSkip();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressSkip", window, Place::at(kBottom, {0, 56}, {240, 64}),
+                                      "button_close", "NO, THANKS", [self] {
+                                          if (LvBonusCoinPanel* p = self.get()) p->PressSkip();
+                                      }));
     offer.listBtnBonus = {free, video};
 
     panel->setActive(false);

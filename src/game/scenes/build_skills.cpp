@@ -95,8 +95,8 @@ void buildSkillButtons(eng::Engine& engine, GameManager& gm) {
         ui::text(engine, "Caption", button, Place::at({0.5f, 0.0f}, {0, 18}, {150, 28}), look.caption, 22);
         eng::ObjectRef free = ui::text(engine, std::string("SkillTry") + look.kind + "_Txt", button,
                                        Place::at({1.0f, 1.0f}, {-28, -14}, {64, 28}), "FREE", 20, kGold);
-        eng::ObjectRef video = ui::image(engine, std::string("VideoAds") + look.kind, button,
-                                         Place::at({1.0f, 1.0f}, {-24, -16}, {40, 28}), "icon_video");
+        eng::ObjectRef video = ui::marksRole(ui::image(engine, std::string("VideoAds") + look.kind, button,
+                                                       Place::at({1.0f, 1.0f}, {-24, -16}, {40, 28}), "icon_video"));
         video->setActive(false);
         gm.*look.field = button;
         gm.listSkillBtn.push_back(slot);

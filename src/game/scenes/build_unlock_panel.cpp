@@ -85,10 +85,10 @@ UnlockPanelRefs buildUnlockPanel(eng::Engine& engine, GameManager& gm, eng::Obje
     ui::image(engine, "CoinIcon", video, Place::at({0, 0.5f}, {106, 0}, {36, 36}), "icon_coin");
     card.CoinRV_Txt =
         ui::textRef(ui::text(engine, "CoinRV_Txt", video, Place::at({0.5f, 0.5f}, {50, 0}, {150, 50}), "50", 36));
-    ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 56}, {220, 60}), "button_close", "NO, THANKS",
-               [self] {
-                   if (UnlockHeroGame* c = self.get()) c->PressClose();
-               });
+    ui::closesPanel(panel, ui::button(engine, "PressClose", window, Place::at({0.5f, 0.0f}, {0, 56}, {220, 60}),
+                                      "button_close", "NO, THANKS", [self] {
+                                          if (UnlockHeroGame* c = self.get()) c->PressClose();
+                                      }));
 
     panel->setActive(false);
     gm.UnlockHeroPanel = panel;

@@ -1,9 +1,11 @@
 #include "game/scenes/game_hud.h"
 
 #include "engine/camera/camera.h"
+#include "engine/ui/ui_hint.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/game_manager.h"
 #include "game/scenes/scene_parts.h"
+#include "game/scenes/tutorial_hint.h"
 #include "game/scenes/ui_builder.h"
 
 namespace game {
@@ -23,12 +25,35 @@ eng::ObjectRef hidden(eng::ObjectRef o) {
     return o;
 }
 
-// A hint: a hand and a short line of text near the thing to press.
-eng::ObjectRef hint(eng::Engine& engine, const std::string& name, eng::ObjectRef parent, glm::vec2 canvasPoint,
-                    const std::string& words) {
-    eng::ObjectRef h = ui::element(engine, name, parent, Place::at({0, 0}, canvasPoint, {300, 120}));
-    ui::image(engine, "Hand", h, Place::at({0.5f, 0.5f}, {40, 12}, {56, 56}), "hand");  // clear of the price
-    ui::text(engine, "Text", h, Place::at({0.5f, 1.0f}, {0, 6}, {300, 40}), words, 24, kGold);
+// A hint: a hand whose fingertip rests on its target and a line of words over it,
+// kept on the target by its TutorialHint, and for a cell a frame around the cell.
+// The words' box is wide enough for each hint's line at its size, so none wraps.
+// A button is found by name under MainPanel, `spot` being where on it the fingertip
+// rests (fractions of the button from its bottom-left corner).
+eng::ObjectRef hint(eng::Engine& engine, const std::string& name, eng::ObjectRef parent, const std::string& words,
+                    TutorialHint::Aim aim, const std::string& button = "", glm::vec2 spot = {0.5f, 0.5f}) {
+    eng::ObjectRef h = ui::element(engine, name, parent, Place::fill());
+    h->addComponent<eng::UiHint>();
+    auto& placer = h->addComponent<TutorialHint>();
+    placer.aim = aim;
+    placer.buttonName = button;
+    placer.buttonSpot = spot;
+    const glm::vec2 corner{0.0f, 0.0f};
+    // The hand's fingertip is near the top of its picture, a little left of the middle.
+    eng::ObjectRef hand = ui::image(engine, "Hand", h, Place{corner, corner, {0, 0}, {56, 56}, {0.44f, 0.94f}}, "hand");
+    hand->getComponent<eng::UiImage>()->raycastTarget = false;
+    // Over a button the words fit the strip between the buy buttons and Fight.
+    const bool onButton = aim == TutorialHint::Aim::Button;
+    ui::text(engine, "Text", h, Place{corner, corner, {0, 0}, {440, onButton ? 24.0f : 30.0f}, {0.5f, 0.0f}}, words,
+             onButton ? 20.0f : 24.0f, kGold);
+    if (aim == TutorialHint::Aim::Cell) {
+        eng::ObjectRef mark = ui::element(engine, "Mark", h, Place{corner, corner, {0, 0}, {0, 0}, {0.0f, 0.0f}});
+        constexpr float kBar = 4.0f;
+        ui::image(engine, "Bottom", mark, Place{{0, 0}, {1, 0}, {0, 0}, {kBar, kBar}, {0.5f, 0.5f}}, "", kGold);
+        ui::image(engine, "Top", mark, Place{{0, 1}, {1, 1}, {0, 0}, {kBar, kBar}, {0.5f, 0.5f}}, "", kGold);
+        ui::image(engine, "Left", mark, Place{{0, 0}, {0, 1}, {0, 0}, {kBar, kBar}, {0.5f, 0.5f}}, "", kGold);
+        ui::image(engine, "Right", mark, Place{{1, 0}, {1, 1}, {0, 0}, {kBar, kBar}, {0.5f, 0.5f}}, "", kGold);
+    }
     h->setActive(false);
     return h;
 }
@@ -58,7 +83,8 @@ void buildShop(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
         gm.listCoinBuyPlayer.push_back(ui::textRef(price));
         gm.listObjectButton.push_back(button);
         gm.listObjVideoAdsPlayer.push_back(
-            hidden(ui::image(engine, std::string("VideoAds") + b.kind, button, Place::at({0.5f, 0.0f}, {0, 22}, {48, 34}), "icon_video")));
+            hidden(ui::marksRole(ui::image(engine, std::string("VideoAds") + b.kind, button,
+                                           Place::at({0.5f, 0.0f}, {0, 22}, {48, 34}), "icon_video"))));
         if (i == 2) gm.listBtnATK.push_back(button);  // the mage waits until the tutorial is over
     }
 }
@@ -67,9 +93,14 @@ void buildHeader(eng::Engine& engine, GameManager& gm, eng::ObjectRef main) {
     eng::ObjectRef coins = ui::image(engine, "CoinBox", main, Place::at({0, 1}, {105, -42}, {190, 56}), "pill");
     ui::image(engine, "CoinIcon", coins, Place::at({0, 0.5f}, {26, 0}, {40, 40}), "icon_coin");
     gm.Coin_Txt = ui::textRef(ui::text(engine, "Coin_Txt", coins, Place::at({0.5f, 0.5f}, {18, 0}, {130, 44}), "0", 30));
-    gm.Level_Txt = ui::textRef(ui::text(engine, "Level_Txt", main, Place::at(kTop, {0, -40}, {260, 48}), "LEVEL 1", 38));
+    // The title takes the room between the coin pill (to x 200) and the settings
+    // button in the top-right corner (from x 454), so the widest counter and the
+    // longest title ("LEVEL 99999") never meet; a long title shrinks to fit.
+    gm.Level_Txt =
+        ui::textRef(ui::text(engine, "Level_Txt", main, Place::at({0, 1}, {327, -40}, {242, 48}), "LEVEL 1", 38));
+    // Under the title and the pill, above the level strip.
     gm.NameLevel_Txt =
-        ui::textRef(ui::text(engine, "NameLevel_Txt", main, Place::at(kTop, {0, -80}, {300, 32}), "", 24, kGold));
+        ui::textRef(ui::text(engine, "NameLevel_Txt", main, Place::at(kTop, {0, -86}, {300, 28}), "", 24, kGold));
     // The level strip's slots are built with the level objects (build_levels.cpp).
     gm.ObjectProccessLevel = ui::element(engine, "ObjectProccessLevel", main, Place::at(kTop, {0, -118}, {400, 36}));
 }
@@ -79,10 +110,6 @@ void buildPlaceholders(eng::Engine& engine, GameManager& gm, eng::ObjectRef canv
     auto element = [&](const char* name, eng::ObjectRef parent) {
         return hidden(ui::element(engine, name, parent, Place::fill()));
     };
-    gm.MyCardPanel = element("MyCardPanel", canvas);
-    gm.SettingPanel = element("SettingPanel", canvas);
-    gm.DailyPanel = element("DailyPanel", canvas);
-    gm.SpinPanel = element("SpinPanel", canvas);
     gm.Tutorial_BonusLv = element("Tutorial_BonusLv", canvas);
     gm.CurrentMapImg = ui::imageRef(hidden(ui::image(engine, "CurrentMapImg", main, Place::fill(), "")));
     gm.NextMapImg = ui::imageRef(hidden(ui::image(engine, "NextMapImg", main, Place::fill(), "")));
@@ -121,16 +148,21 @@ MainScreenRefs buildSideButtons(eng::Engine& engine, GameManager& gm, eng::Objec
 }
 
 void buildTutorialHints(eng::Engine& engine, GameManager& gm, eng::ObjectRef canvas) {
-    // Hands rest on the button to press; the words sit just above it.
-    const glm::vec2 archerButton{270, kShopY}, meleeButton{95, kShopY}, fightButton{270, kShopY + 126};
+    using Aim = TutorialHint::Aim;
+    // On a buy button the fingertip rests on the icon's top corner, clear of the price
+    // below; on Fight it rests right of the label's letters.
+    const glm::vec2 onIcon{0.68f, 0.86f}, besideLabel{0.84f, 0.45f};
+    eng::ObjectRef onCell = hint(engine, "Tutorial1_DragWarrior", canvas, "Drag your warrior here", Aim::Cell);
+    onCell->getComponent<TutorialHint>()->cell = {2, 2};
     gm.listStepTutorial1 = {
-        hint(engine, "Tutorial1_BuyArcher", canvas, archerButton, "Recruit an archer"),
-        hint(engine, "Tutorial1_DragWarrior", canvas, canvasPointOf(engine, {0.0f, 0.8f, -2.4f}), "Drag your warrior here"),
-        hint(engine, "Tutorial1_Fight", canvas, fightButton, "Press Fight!"),
+        hint(engine, "Tutorial1_BuyArcher", canvas, "Recruit an archer", Aim::Button, "PressCreatePlayerFar", onIcon),
+        onCell,
+        hint(engine, "Tutorial1_Fight", canvas, "Press Fight!", Aim::Button, "PressFight", besideLabel),
     };
     gm.listStepTutorial2 = {
-        hint(engine, "Tutorial2_BuyWarrior", canvas, meleeButton + glm::vec2(40, 0), "Recruit another warrior"),
-        hint(engine, "Tutorial2_Merge", canvas, canvasPointOf(engine, {0.0f, 0.8f, -3.5f}), "Drop a warrior on its twin"),
+        hint(engine, "Tutorial2_BuyWarrior", canvas, "Recruit another warrior", Aim::Button, "PressCreatePlayerNear",
+             onIcon),
+        hint(engine, "Tutorial2_Merge", canvas, "Drop a warrior on its twin", Aim::Twin),
     };
 }
 

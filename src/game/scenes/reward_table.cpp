@@ -6,6 +6,8 @@
 #include "game/board/unlock_hero_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/features/daily/x2_coin_daily_control.h"
+#include "game/features/spin/luck_spin_game.h"
 #include "game/levels/bonus_offer_panel.h"
 #include "game/levels/duel_mode.h"
 #include "game/results/win_lose_instance.h"
@@ -61,23 +63,32 @@ void rewardSkillDongBang(eng::Engine& engine) {
     if (GameManager* gm = GameContext::of(engine).gameManager.get()) gm->RewardSkillDongBang_VideoAds();
 }
 
+void rewardDaily(eng::Engine& engine) {
+    if (X2CoinDailyControl* doubling = GameContext::of(engine).x2CoinDaily.get())
+        doubling->RewardX2CoinDaily_VideoAds();
+}
+
+// The extra wheel turn goes to the published wheel, which spins it at once.
+void rewardSpinLucky(eng::Engine& engine) {
+    if (LuckSpinGame* spin = GameContext::of(engine).luckSpinGame.get()) spin->RewardSpinLuck_VideoAds();
+}
+
 void rewardPlaneHero(eng::Engine& engine) {
     if (DragPlayer* drag = GameContext::of(engine).dragPlayer.get()) drag->RewardPlaneHero_VideoAds();
 }
 
-// One entry per purpose, by value. The lucky spin's and the daily gift's slots stay
-// empty until those features exist.
+// One entry per purpose, by value.
 constexpr RewardTable kRewardTable = {
     nullptr,                // NONE
     rewardGetNear,          // GET_NEAR
     rewardGetFar,           // GET_FAR
     rewardGetPhep,          // GET_PHEP
     rewardClampMul,         // CLAMP_MUL
-    nullptr,                // SPIN_LUCKY
+    rewardSpinLucky,        // SPIN_LUCKY
     rewardSkillRobot,       // SKILL_ROBOT
     rewardSkillMayBay,      // SKILL_MAYBAY
     rewardSkillDongBang,    // SKILL_DONGBANG
-    nullptr,                // DAILY
+    rewardDaily,            // DAILY
     rewardBonusLevel,       // BONUS_LEVEL
     rewardClampOffer,       // CLAMP_OFFER
     rewardUnlockHeroCoins,  // GET_COIN_FROM_UNLOCK_HERO

@@ -7,18 +7,25 @@
 #include "game/core/game_manager.h"
 #include "game/core/hack_level.h"
 #include "game/core/scene_names.h"
+#include "game/features/notice/check_notice.h"
 #include "game/scenes/build_ads.h"
+#include "game/scenes/build_album.h"
 #include "game/scenes/build_battle.h"
+#include "game/scenes/build_daily.h"
 #include "game/scenes/build_duel.h"
 #include "game/scenes/build_levels.h"
 #include "game/scenes/build_offer.h"
+#include "game/scenes/build_quit_panel.h"
 #include "game/scenes/build_results.h"
+#include "game/scenes/build_settings.h"
 #include "game/scenes/build_skills.h"
+#include "game/scenes/build_spin.h"
 #include "game/scenes/build_unlock_panel.h"
 #include "game/scenes/game_hud.h"
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_bonus.h"
 #include "game/scenes/scene_parts.h"
+#include "game/scenes/scene_splash.h"
 #include "game/scenes/world_templates.h"
 
 namespace game {
@@ -45,7 +52,7 @@ void buildSceneGame(eng::Engine& engine) {
     gm.ObjectGroundGrid = buildCellTemplate(engine);
     buildAllHeroTemplates(engine, gm);
     const MainScreenRefs hud = buildGameHud(engine, gm);
-    (void)hud;  // the side panels and the notice check take their badges from here
+    buildDailyPanel(engine, gm, hud.noticeDaily);
     buildLevelObjects(engine, gm);
     buildBattleObjects(engine, gm);
     buildResultPanels(engine, gm);
@@ -53,6 +60,14 @@ void buildSceneGame(eng::Engine& engine) {
     buildDuelObjects(engine, gm);
     buildPlayerOffer(engine, gm);
     buildUnlockPanel(engine, gm);
+    buildSpinPanel(engine, gm, hud);
+    buildAlbumPanel(engine, gm);
+    buildSettingPanel(engine, gm);
+
+    auto& notice = engine.createObject("CheckNotice")->addComponent<CheckNotice>();
+    notice._imageNoticeLuckySpin = hud.noticeLuckySpin;
+    notice._imageNoticeDaily = hud.noticeDaily;
+    buildQuitPanel(engine, gm);
 
     auto& drag = engine.createObject("DragPlayer")->addComponent<DragPlayer>();
     drag.UnlockedPlayerPanel = gm.UnlockHeroPanel;
@@ -60,6 +75,7 @@ void buildSceneGame(eng::Engine& engine) {
 }
 
 void registerGameScenes(eng::Engine& engine) {
+    engine.registerScene(kSceneSplash, buildSceneSplash);
     engine.registerScene(kSceneGame, buildSceneGame);
     engine.registerScene(kSceneBonus, buildSceneBonus);
 }

@@ -48,6 +48,15 @@ eng::ObjectRef panel(eng::Engine& engine, const std::string& name, eng::ObjectRe
     return o;
 }
 
+eng::ObjectRef marksRole(eng::ObjectRef object) {
+    if (object) object->addComponent<eng::UiRoleMark>();
+    return object;
+}
+
+void closesPanel(eng::ObjectRef panel, eng::ObjectRef button) {
+    if (auto* p = panel ? panel->getComponent<eng::UiPanel>() : nullptr) p->closeButton = button;
+}
+
 eng::ComponentRef<eng::UiText> textRef(eng::ObjectRef object) {
     auto* t = object ? object->getComponent<eng::UiText>() : nullptr;
     return t != nullptr ? t->refAs<eng::UiText>() : eng::ComponentRef<eng::UiText>();

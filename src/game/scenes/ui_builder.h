@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_role_mark.h"
 #include "engine/ui/ui_text.h"
 
 namespace game::ui {
@@ -48,6 +49,12 @@ eng::ObjectRef button(eng::Engine& engine, const std::string& name, eng::ObjectR
 // centred window of the given size as its first child ("<name>/Window").
 eng::ObjectRef panel(eng::Engine& engine, const std::string& name, eng::ObjectRef parent, glm::vec2 windowSize,
                      const std::string& windowSprite = "panel");
+
+// Marks `object` as telling what its button does (a video icon): showing or hiding
+// it gives the button a new role, and presses that come just after are held back.
+eng::ObjectRef marksRole(eng::ObjectRef object);
+// Names `button` as the panel's close button: the back key presses it.
+void closesPanel(eng::ObjectRef panel, eng::ObjectRef button);
 
 eng::ComponentRef<eng::UiText> textRef(eng::ObjectRef object);
 eng::ComponentRef<eng::UiImage> imageRef(eng::ObjectRef object);

@@ -37,6 +37,13 @@ glm::vec4 kindColor(TYPE_PLAYER kind) {
     return {0.86f, 0.36f, 0.28f, 1.0f};
 }
 
+// The level label, in world units whatever the unit's scale: its gap over the
+// model's head (the model's top is 0.45 over the pivot, times the scale) and its
+// letters' height.
+constexpr float kHeadTop = 0.45f;
+constexpr float kLabelClearance = 0.13f;
+constexpr float kLabelHeight = 0.22f;
+
 eng::ObjectRef hiddenChild(eng::Engine& engine, const char* name, eng::ObjectRef parent, glm::vec3 at) {
     eng::ObjectRef o = engine.createObject(name, parent);
     o->setLocalPosition(at);
@@ -183,10 +190,9 @@ std::vector<eng::ObjectRef> buildHeroTemplates(eng::Engine& engine, TYPE_PLAYER 
         eng::ObjectRef body = engine.createObject("Body", hero);
         auto& model = body->addComponent<eng::MeshRenderer>();
         model.mesh = heroMesh(kind);
+        model.material = "hero_level_" + std::to_string(level);  // the front end draws the level's model
         model.color = kindColor(kind);
         model.size = {0.5f, 0.9f, 0.5f};
-        auto badge = label(engine, "LevelBadge", body, {0.0f, 0.62f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, true);
-        badge->text = std::to_string(level + 1);
 
         pc.HP_Player = healthBar(engine, "HP_Player", hero, {0.25f, 0.85f, 0.3f, 1.0f});
         pc.HP_Enemy = healthBar(engine, "HP_Enemy", hero, {0.9f, 0.22f, 0.2f, 1.0f});
@@ -215,7 +221,17 @@ std::vector<eng::ObjectRef> buildHeroTemplates(eng::Engine& engine, TYPE_PLAYER 
             fx.size = {0.4f, 0.4f, 0.4f};
         }
         pc.GiftCoin_Txt = label(engine, "GiftCoin_Txt", hero, {0.0f, 1.0f, 0.0f}, {1.0f, 0.85f, 0.2f, 1.0f}, false);
-        pc.LinkPlayer_Txt = label(engine, "LinkPlayer_Txt", hero, {0.0f, 0.95f, 0.0f}, {1, 1, 1, 1}, false);
+        // The unit's one level label, shown on the board and in every fight (the bonus
+        // scene writes the same number into it). It rides on the model just over its
+        // head, in the gap below the health bar, and keeps one size at every level: a
+        // large hero's label rises only by its head's growth, so two heroes of one
+        // column, large or small, keep their labels apart.
+        const float unitScale = level < static_cast<int>(tuning.scale.size()) ? tuning.scale[level] : 1.0f;
+        const float s = unitScale > 0.0f ? unitScale : 1.0f;
+        pc.LinkPlayer_Txt =
+            label(engine, "LinkPlayer_Txt", body, {0.0f, kHeadTop + kLabelClearance / s, 0.0f}, {1, 1, 1, 1}, true);
+        pc.LinkPlayer_Txt->text = std::to_string(level + 1);
+        pc.LinkPlayer_Txt->height = kLabelHeight / s;
         out.push_back(hero);
     }
     return out;

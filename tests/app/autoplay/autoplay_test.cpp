@@ -32,7 +32,7 @@ TEST(AutoplayRun, PlaysFreshLevelsAndReportsEach) {
     std::istringstream lines(run.out);
     std::string line;
     const std::regex levelLine(
-        R"(level \d+: (won|lost) in \d+\.\d s, coins [0-9.KMBTQ]+, board \d+ heroes, best level \d+(, bonus level (won|lost))?)");
+        R"(level \d+: (won|lost) in \d+\.\d s, coins [0-9.KMBTQ]+, board \d+ heroes, best level \d+(, bonus level (won|lost))?(, daily gift \+\d+)?(, lucky spin \+\d+)?)");
     int levels = 0;
     while (std::getline(lines, line)) {
         if (line.rfind("autoplay: ", 0) == 0) {
@@ -44,6 +44,9 @@ TEST(AutoplayRun, PlaysFreshLevelsAndReportsEach) {
     }
     EXPECT_EQ(levels, 3);
     EXPECT_EQ(run.out.rfind("level 1: won", 0), 0u) << "the first level is won with the first-run hero";
+    // A fresh install offers day 1 of the daily gift and one free wheel turn, both
+    // taken before the first fight.
+    EXPECT_NE(run.out.find("daily gift +1000, lucky spin +"), std::string::npos) << run.out;
 }
 
 }  // namespace

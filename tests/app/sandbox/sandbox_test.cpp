@@ -37,11 +37,12 @@ TEST_F(ScriptSandboxTest, TheCellUnderTheDraggedHeroLightsUpUntilTheDrop) {
     pointer.feedDown(screenOf(heroPoint(2, 0)));
     engine.runFrame();
     ASSERT_TRUE(hero().getComponent<app::HeroDrag>()->dragging());
-    pointer.feedMove(screenOf(heroPoint(1, 1)));
+    // The finger goes to the cell as it is drawn.
+    pointer.feedMove(screenOf(app::sandboxCellPosition(1, 1)));
     engine.runFrames(3);
     EXPECT_EQ(highlighted(), "Ground (1,1);");
 
-    pointer.feedUp(screenOf(heroPoint(1, 1)));
+    pointer.feedUp(screenOf(app::sandboxCellPosition(1, 1)));
     engine.runFrame();
     EXPECT_EQ(highlighted(), "");
     EXPECT_FALSE(hero().getComponent<app::HeroDrag>()->dragging());
@@ -54,12 +55,13 @@ TEST_F(ScriptSandboxTest, DroppedOffTheBoardTheHeroGlidesBackToItsCell) {
     eng::Pointer& pointer = engine.pointer();
     pointer.feedDown(screenOf(home));
     engine.runFrame();
-    pointer.feedMove(screenOf(offBoard));
+    pointer.feedMove(screenOf(glm::vec3(offBoard.x, 0.0f, offBoard.z)));  // the ground there
     engine.runFrames(2);
     EXPECT_NEAR(hero().position().z, offBoard.z, 1e-3f);
     EXPECT_EQ(highlighted(), "");
 
-    pointer.feedUp(screenOf(offBoard));
+    pointer.feedUp(screenOf(glm::vec3(offBoard.x, 0.0f, offBoard.z)));
+    engine.runFrame();  // the release: the glide starts
     engine.runFrame();
     const float afterOneFrame = hero().position().z;
     EXPECT_LT(afterOneFrame, offBoard.z);  // on its way back...

@@ -60,6 +60,7 @@ TEST(ScriptParserTest, TheFirstBadLineIsNamedAndNothingRuns) {
          "clock: '2024-01-01 1:00:00\\x1b' is not a valid date and time (YYYY-MM-DD HH:MM:SS, year 1970-9999, "
          "month 1-12, a day the month has, hour 0-23, minute and second 0-59)"},
         {"print-clock now", 1, "print-clock: expected 'print-clock'"},
+        {"print-sounds all", 1, "print-sounds: expected 'print-sounds'"},
         // Binary text comes back escaped, never raw.
         {"\177ELF\x02\x01\x01\0\x1b[2J"s, 1, "unknown command '\\x7fELF\\x02\\x01\\x01\\x00\\x1b[2J'"},
         {"prefs-set k int 4\x1b]0;x\x07", 1, "prefs-set: '4\\x1b]0;x\\x07' is not a valid int"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/support/sandbox_fixture.h"
+#include "engine/audio/audio_system.h"
 #include "engine/ui/ui_button.h"
 
 namespace {
@@ -71,6 +72,33 @@ TEST_F(ScriptRunnerTest, PrefsSetReachesTheStoreAndPrintPrefShowsItsText) {
             "print-pref speed\nprint-pref name\nprint-pref coins\nprint-pref none\n"));
     EXPECT_EQ(out.str(), "speed=1.25\nname=Ann Lee\ncoins=5\nnone=<unset>\n");
     EXPECT_FLOAT_EQ(store->getFloat("speed"), 1.25f);
+}
+
+// print-sounds lists the clips started since it last ran, oldest first; when more
+// started than the audio log keeps, the ones it lost are counted ahead of the rest.
+TEST_F(ScriptRunnerTest, PrintSoundsListsTheClipsStartedSinceItLastRan) {
+    eng::AudioSystem& audio = engine.audio();
+    audio.registerClip("beep", 0.1);
+    audio.registerClip("boom", 0.1);
+    ASSERT_FALSE(run("print-sounds"));  // whatever the sandbox started
+    out.str("");
+
+    audio.play("beep");
+    audio.play("boom");
+    audio.play("beep");
+    ASSERT_FALSE(run("print-sounds\nprint-sounds\n"));
+    EXPECT_EQ(out.str(), "sounds: beep boom beep\nsounds: (none)\n");
+
+    out.str("");
+    const size_t many = eng::AudioSystem::kPlayedLogSize + 3;
+    std::string expected = "sounds: (3 not kept)";
+    for (size_t i = 0; i < many; ++i) {
+        const char* clip = i % 4 == 0 ? "boom" : "beep";
+        audio.play(clip);
+        if (i >= 3) expected += std::string(" ") + clip;
+    }
+    ASSERT_FALSE(run("print-sounds"));
+    EXPECT_EQ(out.str(), expected + "\n");
 }
 
 TEST_F(ScriptRunnerTest, SeedReseedsTheEngineGenerator) {

@@ -285,6 +285,11 @@ TEST_F(AudioTest, RecentlyPlayedKeepsTheLatestSounds) {
     EXPECT_EQ(played.back().clip, "Music");
     engine->audio().clearRecentlyPlayed();
     EXPECT_TRUE(engine->audio().recentlyPlayed().empty());
+    // The count of every start goes on past what the log keeps and through a clear.
+    EXPECT_EQ(engine->audio().startedCount(), total);
+    engine->audio().play("Shot");
+    engine->audio().play("Nope");  // unknown: nothing starts
+    EXPECT_EQ(engine->audio().startedCount(), total + 1);
 }
 
 }  // namespace

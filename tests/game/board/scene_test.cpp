@@ -37,10 +37,10 @@ TEST_F(BoardTest, FreshInstallStartsWithOneWarriorFiftyCoinsAndTheFirstHint) {
 
     std::vector<std::string> keys;
     for (const auto& e : prefs().entries()) keys.push_back(e.key + "=" + e.text);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "CurrentCoinBuyFar=50", "CurrentCoinBuyNear=50", "CurrentCoinBuyPhep=50", "FirstGame=1",
-                        "ListContainerPlayer=2,0,near,0", "ListUnlockedPlayerFar=0", "ListUnlockedPlayerNear=0",
-                        "SkillDongBang=0", "SkillMayBay=0", "SkillRobot=1", "mCoin=50"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"CurrentCoinBuyFar=50", "CurrentCoinBuyNear=50", "CurrentCoinBuyPhep=50",
+                                              "FirstGame=1", "ListContainerPlayer=2,0,near,0",
+                                              "ListUnlockedPlayerFar=0", "ListUnlockedPlayerNear=0", "NumberTurnSpin=1",
+                                              "SkillDongBang=0", "SkillMayBay=0", "SkillRobot=1", "mCoin=50"}));
 }
 
 TEST_F(BoardTest, CellsAreNamedAndIndexedRowByRow) {
@@ -177,6 +177,27 @@ TEST_F(BoardTest, TheFirstRunTutorialAdvancesStepByStep) {
     EXPECT_FALSE(t2[1]->activeInHierarchy());
     EXPECT_EQ(prefs().getInt("Tutorial"), 1);
     for (const auto& b : gm().listBtnATK) EXPECT_TRUE(b->activeSelf());  // the unlock panel covers the menu now
+}
+
+// The first step's centre cell takes the warrior even when one already stands on
+// it (a player with coins to spare can buy more before Fight): the second must go
+// back to its own cell, or the board would hold two heroes on one cell.
+TEST_F(BoardTest, TheTutorialCellNeverTakesASecondHero) {
+    boot();
+    prefs().setString("mCoin", "1000");
+    gm().coinGame = 1000;
+    press("PressCreatePlayerFar");
+    dragCell(2, 0, 2, 2);
+    press("PressCreatePlayerNear");
+    engine->runFrame();
+    ASSERT_EQ(boardText(), "1,0,far,0_2,2,near,0_2,0,near,0");
+    dragCell(2, 0, 2, 2);
+    EXPECT_EQ(boardText(), "1,0,far,0_2,2,near,0_2,0,near,0");
+    engine->runFrame();
+    EXPECT_EQ(prefs().getString("ListContainerPlayer"), "1,0,far,0_2,2,near,0_2,0,near,0");
+    const glm::vec3 home = engine->find("Ground (2,0)")->position();
+    EXPECT_FLOAT_EQ(gm().listAllPlayer.back()->position().x, home.x);
+    EXPECT_FLOAT_EQ(gm().listAllPlayer.back()->position().z, home.z);
 }
 
 TEST_F(BoardTest, BadSavedTextNeverCrashesAndKeepsTheGoodRecords) {

@@ -10,6 +10,7 @@
 #include "engine/input/pointer.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
+#include "engine/time/wall_clock.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/board/board_format.h"
@@ -32,6 +33,9 @@ protected:
         log.startCapture();
         store = eng::SettingsStore::openInMemory(log);
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{}, log, store.get());
+        wallClock = std::make_unique<eng::SettableWallClock>(engine->time());
+        engine->setService<eng::WallClock>(wallClock.get());
+        engine->setService<eng::SettableWallClock>(wallClock.get());
         ads = std::make_unique<platform::LocalMediationService>(platform::LocalAdsOptions{}, adOutcomes, log);
         engine->setService<platform::ScriptedAdOutcomes>(&adOutcomes);
         engine->setService<platform::AdMediationService>(ads.get());
@@ -99,7 +103,12 @@ protected:
         engine->runFrames(2);
     }
 
-    void dragCell(int c0, int r0, int c1, int r1) { dragWorld(cellPoint(c0, r0), cellPoint(c1, r1)); }
+    // Picks the hero on the first cell and carries it to the second, the finger ending
+    // on that cell's ground as it is drawn (the cell under the finger takes the hero).
+    void dragCell(int c0, int r0, int c1, int r1) {
+        const glm::vec3 to = cellPoint(c1, r1);
+        dragWorld(cellPoint(c0, r0), {to.x, 0.0f, to.z});
+    }
 
     // Heroes on the board, as "column,row,kind,level" records of the live objects.
     std::string boardText() {
@@ -121,4 +130,5 @@ protected:
     game::GameContext context;
     game::Tuning tuning;
     std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::SettableWallClock> wallClock;  // starts at SettableWallClock::kStart
 };

@@ -70,6 +70,8 @@ MaterialLook materialLook(std::string_view name, bool* known) {
     }
     if (int e = indexAfter(name, "area_"); e >= 0) return {kPalettes[e].area, false};
     if (int e = indexAfter(name, "outline_"); e >= 0) return {kPalettes[e].outline, false};
+    // A hero's level picks its model (frontend/world/unit_looks); its colour is the tint's.
+    if (name.size() == 12 && name.substr(0, 11) == "hero_level_" && name[11] >= '0' && name[11] <= '9') return {};
     if (known != nullptr) *known = false;
     return {};
 }

@@ -14,6 +14,11 @@ bool findFrameDesign(std::string_view name, SpriteDesign& out);
 bool findIconDesign(std::string_view name, SpriteDesign& out);
 bool findPictureDesign(std::string_view name, SpriteDesign& out);
 bool findStripDesign(std::string_view name, SpriteDesign& out);
+bool findDailyDesign(std::string_view name, SpriteDesign& out);
+bool findSpinDesign(std::string_view name, SpriteDesign& out);
+bool findAlbumDesign(std::string_view name, SpriteDesign& out);
+// The settings panel and the main screen's side buttons: button_round, icon_gear, icon_sound_on/off.
+bool findSettingsDesign(std::string_view name, SpriteDesign& out);
 
 // Pieces shared by the icons and the pictures (design space 100 x 100).
 namespace icons {

@@ -126,7 +126,8 @@ bool findFrameDesign(std::string_view name, SpriteDesign& out) {
 
 bool findSpriteDesign(std::string_view name, SpriteDesign& out) {
     return findFrameDesign(name, out) || findIconDesign(name, out) || findPictureDesign(name, out) ||
-           findStripDesign(name, out);
+           findStripDesign(name, out) || findDailyDesign(name, out) || findSpinDesign(name, out) ||
+           findAlbumDesign(name, out) || findSettingsDesign(name, out);
 }
 
 }  // namespace frontend
