@@ -3,7 +3,7 @@
 # renderer: the time from start to the first drawn frame (with an empty cache
 # folder, then with the cache the first run left), the CPU the game takes while it
 # idles on the board, and its peak memory.
-#   scripts/measure-window.sh [path/to/mergefront] [idle seconds, default 10]
+#   scripts/measure-window.sh [path/to/mergefront] [idle seconds, default 10] [settle seconds, default 9]
 # Needs Xvfb (Debian: xvfb) and GNU time (Debian: time); scripts/install-deps.sh
 # installs both. Sound goes to SDL's dummy driver (the clips are still made).
 # How it measures:
@@ -11,12 +11,14 @@
 #           `mergefront --frames 1`, and GNU time's wall clock of the same run
 #           (start to exit);
 #   idle:   user + system time of the running game from /proc/PID/stat (fields 14
-#           and 15, in clock ticks) over the idle seconds, 4 s after it started;
+#           and 15, in clock ticks) over the idle seconds, once the settle seconds
+#           after its start are over (the splash scene opens the board after 6 s);
 #   memory: GNU time's "Maximum resident set size" of that idle run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/release/mergefront}
 idle=${2:-10}
+settle=${3:-9}
 [[ -x "$bin" ]] || { echo "measure-window.sh: no program at $bin (scripts/build.sh release)" >&2; exit 2; }
 command -v Xvfb >/dev/null || { echo "measure-window.sh: needs Xvfb (scripts/install-deps.sh)" >&2; exit 2; }
 [[ -x /usr/bin/time ]] || { echo "measure-window.sh: needs GNU time (scripts/install-deps.sh)" >&2; exit 2; }
@@ -63,7 +65,7 @@ timer=$!
 game=""
 for _ in $(seq 50); do game=$(pgrep -P "$timer" || true); [[ -n "$game" ]] && break; sleep 0.1; done
 [[ -n "$game" ]] || { echo "measure-window.sh: the game did not start" >&2; cat "$work/idle.err" >&2; exit 1; }
-sleep 4
+sleep "$settle"
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 before=$(ticks)
 sleep "$idle"
