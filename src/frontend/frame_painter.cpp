@@ -16,12 +16,12 @@ const std::vector<std::string> kCommonSprites = {
 
 }  // namespace
 
-FramePainter::FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads)
+FramePainter::FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads, eng::FileCache* cache)
     : renderer_(renderer),
       engine_(engine),
       ads_(ads),
       painter_(renderer),
-      atlas_(renderer, engine.log()),
+      atlas_(renderer, engine.log(), cache),
       text_(renderer, engine.log()),
       world_(renderer, engine.log()),
       worldOverlays_(painter_, atlas_, text_),
@@ -50,20 +50,45 @@ void FramePainter::clearOutside(const Viewport& viewport) {
     }
 }
 
-void FramePainter::draw(const Viewport& viewport) {
-    clearOutside(viewport);
-    const SDL_Rect vp{viewport.x, viewport.y, viewport.width, viewport.height};
-    SDL_RenderSetViewport(renderer_, &vp);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+void FramePainter::drawViewport(const Viewport& viewport) {
     if (const auto view = world_.draw(engine_)) worldOverlays_.draw(engine_, *view);
     ui_.draw(engine_);
     ads_.draw(painter_, atlas_, text_, viewport.size());
     SaveNotice::draw(engine_, painter_, text_, viewport.size());
+}
+
+void FramePainter::draw(const Viewport& viewport, const PixelRect* clip, bool recorded) {
+    if (clip == nullptr) clearOutside(viewport);
+    const SDL_Rect vp{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetViewport(renderer_, &vp);
+    const SDL_Rect r = clip != nullptr ? SDL_Rect{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0}
+                                       : SDL_Rect{0, 0, viewport.width, viewport.height};
+    SDL_RenderSetClipRect(renderer_, clip != nullptr ? &r : nullptr);
+    world_.setClip(clip != nullptr ? &r : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (recorded) {
+        world_.drawRecorded();
+        painter_.replay(clip != nullptr ? &r : nullptr);
+    } else {
+        drawViewport(viewport);
+    }
+    world_.setClip(nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     // Back to the whole output: SDL rewrites finger positions relative to the
     // renderer's viewport as they arrive, and the input router expects them
     // relative to the window.
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void FramePainter::record(const Viewport& viewport, FrameRecord& into) {
+    into.clear();
+    painter_.recordInto(&into);
+    world_.recordInto(&into);
+    // Drawn in the blend mode draw() starts the viewport with.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawViewport(viewport);
+    world_.recordInto(nullptr);
+    painter_.recordInto(nullptr);
 }
 
 }  // namespace frontend

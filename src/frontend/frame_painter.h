@@ -4,6 +4,7 @@
 
 #include "frontend/ads/ad_overlay.h"
 #include "frontend/draw/painter_2d.h"
+#include "frontend/pacing/frame_record.h"
 #include "frontend/sprites/sprite_atlas.h"
 #include "frontend/text/text_cache.h"
 #include "frontend/ui/ui_renderer.h"
@@ -13,7 +14,8 @@
 
 namespace eng {
 class Engine;
-}
+class FileCache;
+}  // namespace eng
 
 namespace frontend {
 
@@ -22,14 +24,22 @@ namespace frontend {
 // letterbox bars around.
 class FramePainter {
 public:
-    FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads);
+    // `cache`, when given, keeps the painted sprites between runs.
+    FramePainter(SDL_Renderer* renderer, eng::Engine& engine, AdOverlay& ads, eng::FileCache* cache = nullptr);
 
-    void draw(const Viewport& viewport);
+    // `clip`: only these pixels of the viewport are drawn (the rest of the picture is
+    // left as it is, bars included); none: the whole output. `recorded`: what the
+    // last record() saw is drawn, as it was recorded, without reading the scene
+    // again (nothing may have changed in between).
+    void draw(const Viewport& viewport, const PixelRect* clip = nullptr, bool recorded = false);
+    // What draw() would draw, into `into` (cleared first), drawing nothing.
+    void record(const Viewport& viewport, FrameRecord& into);
     // Drops text pictures no longer drawn; call after presenting.
     void endFrame() { text_.endFrame(); }
 
 private:
     void clearOutside(const Viewport& viewport);
+    void drawViewport(const Viewport& viewport);
 
     SDL_Renderer* renderer_;
     eng::Engine& engine_;

@@ -33,6 +33,12 @@ SdlSession::SdlSession(eng::Log& log, const char* title, int width, int height, 
     // Touches are read as finger events; no touches made up from the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The software renderer presents through the window's framebuffer. Left to
+    // itself SDL backs that with an OpenGL texture, which on a machine without a GPU
+    // loads Mesa's software GL (over 80 MB resident) only to copy a picture; the
+    // plain X11 (shared memory) framebuffer does the same for far less. The
+    // variable of the same name still decides when it is set.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         log.error(std::string("frontend: SDL_Init failed: ") + SDL_GetError());
         return;

@@ -1,11 +1,13 @@
 #include "frontend/window_app.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/files/file_cache.h"
 #include "engine/log/log.h"
 #include "frontend/ads/ad_overlay.h"
 #include "frontend/audio/mixer_audio_backend.h"
@@ -14,6 +16,7 @@
 #include "frontend/input_router.h"
 #include "frontend/key_shortcuts.h"
 #include "frontend/notify/desktop_notifier.h"
+#include "frontend/pacing/paced_presenter.h"
 #include "frontend/press_guard.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
@@ -23,6 +26,14 @@ namespace frontend {
 namespace {
 
 constexpr double kLongestFrame = 1.0 / 15.0;
+
+// When the program's static data was set up: the start the first frame is timed from.
+const std::chrono::steady_clock::time_point kProgramLoaded = std::chrono::steady_clock::now();
+
+long millisecondsSince(std::chrono::steady_clock::time_point from) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from).count());
+}
 
 // Lays the viewport into the window's current size and tells the engine and the
 // input about it.
@@ -37,11 +48,12 @@ Viewport layout(SDL_Window* window, SDL_Renderer* renderer, eng::Engine& engine,
 }
 
 // Drains the event queue; false once the window was asked to close.
-bool pumpEvents(InputRouter& input, KeyShortcuts& keys) {
+bool pumpEvents(InputRouter& input, KeyShortcuts& keys, PacedPresenter& presenter) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) open = false;
+        presenter.watch(e);
         if (!keys.handle(e)) input.handle(e);
     }
     return open;
@@ -74,6 +86,7 @@ private:
 }  // namespace
 
 int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<void()> beforeFrame) {
+    const auto windowStart = std::chrono::steady_clock::now();
     const bool screenshot = !options.screenshotPath.empty();
     prepareSdlEnvironment(screenshot, options.headless);
     eng::Log& log = engine.log();
@@ -83,7 +96,10 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         SdlSession sdl(log, "Mergefront", std::max(options.width, 1), std::max(options.height, 1),
                        screenshot || options.headless);
         if (!sdl.ok()) return 1;
-        if (auto audio = MixerAudioBackend::open(engine.audio(), log)) engine.audio().setBackend(std::move(audio));
+        eng::FileCache cache(options.cacheFolder.value_or(eng::userCacheFolder("mergefront")), log);
+        if (auto audio = MixerAudioBackend::open(engine.audio(), log, &cache)) {
+            engine.audio().setBackend(std::move(audio));
+        }
 
         AdOverlay ads(engine);
         std::optional<DesktopNotifications> notifications;  // a played window only: pictures need no bus
@@ -91,22 +107,30 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         PressGuard guard(engine);
         InputRouter input(engine.pointer(), &ads, &guard);
         KeyShortcuts keys(engine, sdl.window(), &ads);
-        FramePainter painter(sdl.renderer(), engine, ads);
+        FramePainter painter(sdl.renderer(), engine, ads, &cache);
+        // A real window draws only what changed; pictures made for reading draw every frame.
+        PacedPresenter presenter(sdl.renderer(), painter, !screenshot && !options.headless);
         FrameTimer timer;
         // A screenshot run always ends; a plain run ends after `frames` when given.
         const int64_t frames = screenshot ? std::max(options.frames, 1) : options.frames;
         bool saved = false;
         // The game may ask to quit as well; the window closes then.
         for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) {
-            const bool open = pumpEvents(input, keys);
+            const bool open = pumpEvents(input, keys, presenter);
             const Viewport viewport = layout(sdl.window(), sdl.renderer(), engine, input);
             if (beforeFrame) beforeFrame();
             const double dt = timer.lap();
             runDisplayedFrame(engine, screenshot ? -1.0 : dt, ads.wantsPointer());
             guard.watchOverlay(ads.wantsPointer());
-            painter.draw(viewport);
-            if (screenshot && frame == frames - 1) saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
-            SDL_RenderPresent(sdl.renderer());
+            presenter.present(viewport, [&] {
+                if (screenshot && frame == frames - 1)
+                    saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
+            });
+            if (frame == 0) {
+                log.info("frontend: first frame drawn " + std::to_string(millisecondsSince(kProgramLoaded)) +
+                         " ms after the program was loaded (" + std::to_string(millisecondsSince(windowStart)) +
+                         " ms in the window's set-up and first frame)");
+            }
             painter.endFrame();
             // The player closed the window: this last frame ran what was queued and saved it.
             if (!open) engine.requestQuit();

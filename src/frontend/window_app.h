@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -15,6 +17,9 @@ struct WindowOptions {
     std::string screenshotPath;  // set: run `frames` fixed frames, save the last one as PNG, return
     int frames = -1;             // -1: until the window is closed
     bool headless = false;       // off screen, software rendering, no sound device
+    // Where painted sprites and synthesised sounds are kept between runs; unset: the
+    // user's cache folder (eng::userCacheFolder), empty: nothing is kept.
+    std::optional<std::filesystem::path> cacheFolder;
 };
 
 // Runs the game in a window. The engine arrives with its scene loaded; this runs
@@ -22,6 +27,8 @@ struct WindowOptions {
 // rate; a screenshot run uses the fixed frame time instead), draws every frame,
 // feeds the mouse and the first touch to the engine's pointer, plays the engine's
 // sounds and shows the local ad overlays. `beforeFrame` runs before each frame.
+// The first frame presented is logged with the milliseconds since the program
+// was loaded ("frontend: first frame drawn ...").
 // Returns 0 when the window is closed or the frames are done, non-zero when the
 // window or the screenshot could not be made (logged).
 int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<void()> beforeFrame = {});

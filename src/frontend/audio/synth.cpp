@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/files/content_hash.h"
+
 namespace frontend {
 
 namespace {
+
+thread_local eng::ContentHash* tRecording = nullptr;
+
+// Every field of a tone goes into the key: a new field must be added here too.
+static_assert(sizeof(Tone) == 13 * sizeof(double), "record every field of Tone");
+void recordTone(eng::ContentHash& h, const Tone& t) {
+    h.f64(t.start).f64(t.length).f64(t.frequency).f64(t.endFrequency).f64(t.volume);
+    h.i32(static_cast<int32_t>(t.wave));
+    h.f64(t.attack).f64(t.decay).f64(t.release).f64(t.vibrato).f64(t.vibratoRate).f64(t.fmIndex).f64(t.fmRatio);
+}
 
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -28,11 +40,24 @@ double shape(Wave wave, double phase) {
 
 }  // namespace
 
+SynthRecording::SynthRecording(eng::ContentHash& into) : before_(tRecording) { tRecording = &into; }
+
+SynthRecording::~SynthRecording() { tRecording = before_; }
+
 Synth::Synth(int sampleRate, double seconds)
     : rate_(std::max(sampleRate, 8000)),
-      samples_(static_cast<size_t>(std::max(1.0, std::ceil(std::max(seconds, 0.0) * rate_))), 0.0f) {}
+      count_(static_cast<size_t>(std::max(1.0, std::ceil(std::max(seconds, 0.0) * rate_)))),
+      record_(tRecording),
+      samples_(record_ != nullptr ? 0 : count_, 0.0f) {
+    if (record_ != nullptr) record_->i32(rate_).u64(count_);
+}
 
 void Synth::add(const Tone& t) {
+    if (record_ != nullptr) {
+        record_->i32(1);
+        recordTone(*record_, t);
+        return;
+    }
     const double dt = 1.0 / rate_;
     const auto first = static_cast<size_t>(std::max(0.0, t.start) * rate_);
     if (first >= samples_.size()) return;
@@ -59,6 +84,10 @@ void Synth::add(const Tone& t) {
 }
 
 std::vector<float> Synth::finish(float peak) const {
+    if (record_ != nullptr) {
+        record_->i32(2).f32(peak);
+        return {};
+    }
     float loudest = 0.0f;
     for (float s : samples_) loudest = std::max(loudest, std::abs(s));
     std::vector<float> out = samples_;

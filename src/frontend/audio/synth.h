@@ -1,8 +1,18 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
+namespace eng {
+class ContentHash;
+}
+
 namespace frontend {
+
+// Part of every kept clip's key: bump it when the synthesis below changes what a
+// recipe's tones give.
+inline constexpr uint64_t kSynthVersion = 1;
 
 enum class Wave { Sine, Triangle, Square, Saw };
 
@@ -31,11 +41,27 @@ public:
     void add(const Tone& tone);
     std::vector<float> finish(float peak = 0.9f) const;
     int sampleRate() const { return rate_; }
-    double length() const { return static_cast<double>(samples_.size()) / rate_; }
+    double length() const { return static_cast<double>(count_) / rate_; }
 
 private:
     int rate_;
+    size_t count_;
+    eng::ContentHash* record_;  // set while a SynthRecording lives on this thread
     std::vector<float> samples_;
+};
+
+// While one lives, every Synth made on this thread synthesises nothing: its rate,
+// length, every tone and the peak go into `into` (a recipe's key, far cheaper than
+// the sound), and finish() hands back an empty clip.
+class SynthRecording {
+public:
+    explicit SynthRecording(eng::ContentHash& into);
+    ~SynthRecording();
+    SynthRecording(const SynthRecording&) = delete;
+    SynthRecording& operator=(const SynthRecording&) = delete;
+
+private:
+    eng::ContentHash* before_;
 };
 
 }  // namespace frontend

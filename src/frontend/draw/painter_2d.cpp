@@ -5,6 +5,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "frontend/pacing/frame_record.h"
+
 namespace frontend {
 
 namespace {
@@ -75,8 +77,52 @@ void Painter2D::addQuad(const Turn& turn, eng::Rect dst, UvRect uv, SDL_Color co
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+void Painter2D::recordInto(FrameRecord* into) {
+    if (into != nullptr) {
+        kept_.clear();
+        keptVertices_.clear();
+        keptIndices_.clear();
+    }
+    record_ = into;
+}
+
+void Painter2D::replay(const SDL_Rect* clip) {
+    SDL_BlendMode now = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &now);
+    for (const Kept& k : kept_) {
+        // A pixel of margin: a corner a hair outside the clip may still fill a pixel in it.
+        if (clip != nullptr && (k.reach.x + k.reach.w < static_cast<float>(clip->x) - 1.0f ||
+                                k.reach.y + k.reach.h < static_cast<float>(clip->y) - 1.0f ||
+                                k.reach.x > static_cast<float>(clip->x + clip->w) + 1.0f ||
+                                k.reach.y > static_cast<float>(clip->y + clip->h) + 1.0f)) {
+            continue;
+        }
+        if (k.gradient) {
+            verticalGradient(k.dst, k.top, k.bottom);
+            continue;
+        }
+        if (k.blend != now) SDL_SetRenderDrawBlendMode(renderer_, now = k.blend);
+        SDL_RenderGeometry(renderer_, k.texture, keptVertices_.data() + k.firstVertex, static_cast<int>(k.vertexCount),
+                           keptIndices_.data() + k.firstIndex, static_cast<int>(k.indexCount));
+    }
+}
+
 void Painter2D::submit(SDL_Texture* texture) {
-    if (!indices_.empty()) {
+    if (record_ != nullptr && !indices_.empty()) {
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(renderer_, &blend);
+        record_->addGeometry(texture, vertices_, indices_, blend);
+        float x0 = vertices_[0].position.x, y0 = vertices_[0].position.y, x1 = x0, y1 = y0;
+        for (const SDL_Vertex& v : vertices_) {
+            x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+        }
+        Kept k{texture, blend, keptVertices_.size(), vertices_.size(), keptIndices_.size(), indices_.size()};
+        k.reach = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+        kept_.push_back(k);
+        keptVertices_.insert(keptVertices_.end(), vertices_.begin(), vertices_.end());
+        keptIndices_.insert(keptIndices_.end(), indices_.begin(), indices_.end());
+    } else if (!indices_.empty()) {
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
     }
@@ -168,17 +214,43 @@ void Painter2D::convex(const std::vector<glm::vec2>& points, glm::vec4 color) {
     submit(nullptr);
 }
 
-void Painter2D::gradientQuad(const eng::Rect& dst, SDL_Color top, SDL_Color bottom) {
+void Painter2D::gradientQuadVertices(const eng::Rect& dst, SDL_Color top, SDL_Color bottom) {
     vertices_.push_back(vertex({dst.x, dst.y}, top, {0, 0}));
     vertices_.push_back(vertex({dst.x + dst.width, dst.y}, top, {0, 0}));
     vertices_.push_back(vertex({dst.x + dst.width, dst.y + dst.height}, bottom, {0, 0}));
     vertices_.push_back(vertex({dst.x, dst.y + dst.height}, bottom, {0, 0}));
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
+}
+
+void Painter2D::gradientQuad(const eng::Rect& dst, SDL_Color top, SDL_Color bottom) {
+    gradientQuadVertices(dst, top, bottom);
     submit(nullptr);
 }
 
 void Painter2D::verticalGradient(const eng::Rect& dst, glm::vec4 top, glm::vec4 bottom) {
     const SDL_Color a = toSdlColor(top), b = toSdlColor(bottom);
+    if (record_ != nullptr) {
+        // Recorded as the quad it stands for; replayed through the cache.
+        FrameRecord* into = record_;
+        record_ = nullptr;
+        vertices_.clear();
+        indices_.clear();
+        gradientQuadVertices(dst, a, b);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(renderer_, &blend);
+        into->addGeometry(nullptr, vertices_, indices_, blend);
+        vertices_.clear();
+        indices_.clear();
+        record_ = into;
+        Kept k;
+        k.gradient = true;
+        k.dst = dst;
+        k.top = top;
+        k.bottom = bottom;
+        k.reach = SDL_FRect{dst.x, dst.y, dst.width, dst.height};
+        kept_.push_back(k);
+        return;
+    }
     if (gradients_.draw(dst, a, b, [&](const eng::Rect& at) { gradientQuad(at, a, b); })) return;
     gradientQuad(dst, a, b);
 }

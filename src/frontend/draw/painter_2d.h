@@ -11,6 +11,10 @@
 #include "frontend/sprites/sprite_atlas.h"
 
 namespace frontend {
+class FrameRecord;
+}
+
+namespace frontend {
 
 // 0..1 to 0..255, halves rounded up (as std::lround does, without its call).
 inline Uint8 toChannel(float v) {
@@ -57,6 +61,13 @@ class Painter2D {
 public:
     explicit Painter2D(SDL_Renderer* renderer) : renderer_(renderer), gradients_(renderer) {}
     SDL_Renderer* renderer() const { return renderer_; }
+    // While set, every drawing call goes into `into` instead of onto the screen, and
+    // is kept for replay().
+    void recordInto(FrameRecord* into);
+    // Draws what was recorded last, as it would have been drawn then; with `clip`
+    // (viewport pixels, the renderer's clip rectangle), calls that cannot reach it
+    // are left out.
+    void replay(const SDL_Rect* clip = nullptr);
 
     void rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, const eng::Rect* clip = nullptr);
     void image(const Turn& turn, const eng::Rect& dst, const SpriteLevel& level, UvRect uv, glm::vec4 color,
@@ -76,12 +87,28 @@ public:
 private:
     void addQuad(const Turn& turn, eng::Rect dst, UvRect uv, SDL_Color color, const eng::Rect* clip);
     void gradientQuad(const eng::Rect& dst, SDL_Color top, SDL_Color bottom);
+    void gradientQuadVertices(const eng::Rect& dst, SDL_Color top, SDL_Color bottom);
     void submit(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     GradientCache gradients_;
+    FrameRecord* record_ = nullptr;
+    // What the last recording drew: geometry (vertices and indices in the kept lists)
+    // or a gradient.
+    struct Kept {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool gradient = false;
+        eng::Rect dst{};
+        glm::vec4 top{0.0f}, bottom{0.0f};
+        SDL_FRect reach{};  // every corner lies in it
+    };
+    std::vector<Kept> kept_;
+    std::vector<SDL_Vertex> keptVertices_;
+    std::vector<int> keptIndices_;
 };
 
 }  // namespace frontend

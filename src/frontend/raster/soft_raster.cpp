@@ -32,9 +32,16 @@ bool topLeft(int ax, int ay, int bx, int by, bool clockwise) {
 }  // namespace
 
 SoftRaster::SoftRaster(uint32_t* pixels, int width, int height, int pitch)
-    : pixels_(pixels), width_(width), height_(height), pitch_(pitch) {
+    : pixels_(pixels), width_(width), height_(height), pitch_(pitch), clipX1_(width), clipY1_(height) {
     assert(pixels != nullptr || width <= 0 || height <= 0);
     assert(pitch >= width);
+}
+
+void SoftRaster::clipTo(int x0, int y0, int x1, int y1) {
+    clipX0_ = std::clamp(x0, 0, width_);
+    clipY0_ = std::clamp(y0, 0, height_);
+    clipX1_ = std::clamp(x1, clipX0_, width_);
+    clipY1_ = std::clamp(y1, clipY0_, height_);
 }
 
 uint32_t SoftRaster::blendPixel(uint32_t dst, SDL_Color c) {
@@ -71,7 +78,11 @@ void SoftRaster::triangle(const SDL_FPoint* p, SDL_Color c, bool blend) {
     const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
     const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
     // Pixels from the leftmost corner up to (not including) the rightmost.
-    Area box{std::max(minX / 2, 0), std::min(maxX / 2, width_), std::max(minY / 2, 0), std::min(maxY / 2, height_), {}};
+    Area box{std::max(minX / 2, clipX0_),
+             std::min(maxX / 2, clipX1_),
+             std::max(minY / 2, clipY0_),
+             std::min(maxY / 2, clipY1_),
+             {}};
     if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
 
     // Each edge's test at the centre of the box's first pixel, bias included, and
@@ -99,7 +110,7 @@ void SoftRaster::triangle(const SDL_FPoint* p, SDL_Color c, bool blend) {
 
 void SoftRaster::fillTested(const Area& box, uint32_t color) {
     // Every pixel of the box tested, four at a time; pixels past the box's right end
-    // (up to the picture's) fail the test and are written back unchanged.
+    // (up to the picture's or the clip's) fail the test and are written back unchanged.
     using Lanes = int32_t __attribute__((vector_size(16)));
     using Pixels = uint32_t __attribute__((vector_size(16)));
     const Lanes step{0, 1, 2, 3};
@@ -112,7 +123,7 @@ void SoftRaster::fillTested(const Area& box, uint32_t color) {
         down[e] = static_cast<int32_t>(box.edges[e].stepY);
     }
     const Pixels fill = Pixels{} + color;
-    const int fullEnd = box.x0 + ((std::min(box.x1 + 3, width_) - box.x0) / 4) * 4;
+    const int fullEnd = box.x0 + ((std::min(box.x1 + 3, clipX1_) - box.x0) / 4) * 4;
     uint32_t* line = pixels_ + static_cast<ptrdiff_t>(box.y0) * pitch_;
     for (int y = box.y0; y < box.y1; ++y, line += pitch_) {
         Lanes w0 = row[0], w1 = row[1], w2 = row[2];
@@ -197,8 +208,8 @@ void SoftRaster::fillRect(const SDL_FRect& rect, SDL_Color c, bool blend) {
     }
     // Cut to whole pixels from the top-left corner, at least one pixel each way.
     const int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
-    const int x0 = std::max(x, 0), x1 = std::min(x + std::max(static_cast<int>(rect.w), 1), width_);
-    const int y0 = std::max(y, 0), y1 = std::min(y + std::max(static_cast<int>(rect.h), 1), height_);
+    const int x0 = std::max(x, clipX0_), x1 = std::min(x + std::max(static_cast<int>(rect.w), 1), clipX1_);
+    const int y0 = std::max(y, clipY0_), y1 = std::min(y + std::max(static_cast<int>(rect.h), 1), clipY1_);
     if (x1 <= x0 || y1 <= y0) return;
     if (!blend || c.a == 255) {
         for (int row = y0; row < y1; ++row) span(pixels_ + static_cast<ptrdiff_t>(row) * pitch_, x0, x1 - 1, c, false);

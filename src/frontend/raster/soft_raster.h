@@ -26,6 +26,10 @@ public:
     // `pitch` counts pixels from one row to the next. The picture is not owned.
     SoftRaster(uint32_t* pixels, int width, int height, int pitch);
 
+    // Draws only pixels x0..x1-1, y0..y1-1 (kept within the picture) from now on;
+    // those get exactly what drawing the whole picture gives them.
+    void clipTo(int x0, int y0, int x1, int y1);
+
     // Draws what one SDL_RenderGeometry call with these triangles (no texture, no
     // indices) draws; `blend` is the renderer's blend mode BLEND, else NONE.
     void drawRun(const FlatTriangle* triangles, int count, bool blend);
@@ -63,6 +67,7 @@ private:
     int width_;
     int height_;
     int pitch_;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;  // the pixels drawn
 };
 
 }  // namespace frontend

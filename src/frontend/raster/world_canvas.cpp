@@ -42,18 +42,27 @@ bool WorldCanvas::prepare(int width, int height, uint64_t backdropVersion) {
 
 SoftRaster WorldCanvas::backdrop() { return SoftRaster(backdrop_.data(), width_, height_, width_); }
 
-bool WorldCanvas::present(const std::vector<FlatTriangle>& tris) {
+bool WorldCanvas::present(const std::vector<FlatTriangle>& tris, const SDL_Rect* area) {
     if (texture_ == nullptr) return false;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
     const int stride = pitch / static_cast<int>(sizeof(uint32_t));
     auto* out = static_cast<uint32_t*>(pixels);
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(out + static_cast<ptrdiff_t>(y) * stride, backdrop_.data() + static_cast<ptrdiff_t>(y) * width_,
-                    static_cast<size_t>(width_) * sizeof(uint32_t));
+    int x0 = 0, y0 = 0, x1 = width_, y1 = height_;
+    if (area != nullptr) {
+        x0 = std::clamp(area->x, 0, width_);
+        y0 = std::clamp(area->y, 0, height_);
+        x1 = std::clamp(area->x + area->w, x0, width_);
+        y1 = std::clamp(area->y + area->h, y0, height_);
+    }
+    for (int y = y0; y < y1; ++y) {
+        std::memcpy(out + static_cast<ptrdiff_t>(y) * stride + x0,
+                    backdrop_.data() + static_cast<ptrdiff_t>(y) * width_ + x0,
+                    static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
     }
     SoftRaster raster(out, width_, height_, stride);
+    raster.clipTo(x0, y0, x1, y1);
     forEachBlendRun(tris.data(), tris.size(), [&](const FlatTriangle* first, size_t count, bool blend) {
         raster.drawRun(first, static_cast<int>(count), blend);
     });

@@ -30,8 +30,9 @@ public:
     SoftRaster backdrop();
     // The backdrop with these triangles over it (in blend runs, as one SDL call each)
     // at the top-left of the current viewport. Returns false, having drawn nothing,
-    // when there is no texture to draw into.
-    bool present(const std::vector<FlatTriangle>& tris);
+    // when there is no texture to draw into. With `area` (x0, y0, x1, y1) only those
+    // pixels are made again: the rest of the picture is left as the last call made it.
+    bool present(const std::vector<FlatTriangle>& tris, const SDL_Rect* area = nullptr);
 
 private:
     SDL_Renderer* renderer_;

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/files/content_hash.h"
+
 namespace frontend {
 
 namespace sdf {
@@ -60,11 +62,34 @@ std::vector<glm::vec2> star(glm::vec2 center, float outer, float inner, int poin
 
 }  // namespace sdf
 
-SpritePainter::SpritePainter(glm::vec2 designSize, int pixelHeight)
+SpritePainter::SpritePainter(glm::vec2 designSize, int pixelHeight) : SpritePainter(designSize, pixelHeight, nullptr) {}
+
+SpritePainter::SpritePainter(glm::vec2 designSize, int pixelHeight, eng::ContentHash* record)
     : width_(std::max(1, static_cast<int>(std::lround(designSize.x * static_cast<float>(pixelHeight) / designSize.y)))),
       height_(std::max(1, pixelHeight)),
       scale_(static_cast<float>(pixelHeight) / designSize.y),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), glm::vec4(0.0f)) {}
+      pixels_(record != nullptr ? 0 : static_cast<size_t>(width_) * static_cast<size_t>(height_), glm::vec4(0.0f)),
+      record_(record) {
+    if (record_ != nullptr) record_->i32(width_).i32(height_);
+}
+
+SpritePainter SpritePainter::recorder(glm::vec2 designSize, int pixelHeight, eng::ContentHash& into) {
+    return SpritePainter(designSize, pixelHeight, &into);
+}
+
+void SpritePainter::record(int op, const Shape& shape, std::initializer_list<float> values) {
+    record_->i32(op);
+    for (float v : values) record_->f32(v);
+    if (!shape) return;
+    const float w = static_cast<float>(width_) / scale_, h = static_cast<float>(height_) / scale_;
+    for (int j = 0; j < kRecordedSamples; ++j) {
+        for (int i = 0; i < kRecordedSamples; ++i) {
+            const glm::vec2 p((static_cast<float>(i) + 0.5f) * w / kRecordedSamples,
+                              (static_cast<float>(j) + 0.5f) * h / kRecordedSamples);
+            record_->f32(shape(p));
+        }
+    }
+}
 
 template <typename ColorAt>
 void SpritePainter::paint(const Shape& shape, ColorAt colorAt) {
@@ -85,10 +110,14 @@ void SpritePainter::paint(const Shape& shape, ColorAt colorAt) {
 }
 
 void SpritePainter::fill(const Shape& shape, glm::vec4 color) {
+    if (record_ != nullptr) return record(1, shape, {color.r, color.g, color.b, color.a});
     paint(shape, [&](glm::vec2) { return color; });
 }
 
 void SpritePainter::fillGradient(const Shape& shape, glm::vec4 top, glm::vec4 bottom, float y0, float y1) {
+    if (record_ != nullptr) {
+        return record(2, shape, {top.r, top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a, y0, y1});
+    }
     paint(shape, [&](glm::vec2 p) {
         const float t = std::clamp((p.y - y0) / std::max(y1 - y0, 1e-6f), 0.0f, 1.0f);
         return glm::mix(top, bottom, t);
@@ -101,23 +130,31 @@ void SpritePainter::outlined(const Shape& shape, glm::vec4 color, glm::vec4 edge
 }
 
 void SpritePainter::desaturate(float keep) {
+    if (record_ != nullptr) return record(3, {}, {keep});
     for (glm::vec4& c : pixels_) {
         const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
         c = glm::vec4(glm::mix(glm::vec3(l * 0.85f + 0.1f), glm::vec3(c), keep), c.a);
     }
 }
 
+std::vector<uint32_t> SpritePainter::argb() const {
+    std::vector<uint32_t> out(pixels_.size());
+    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255.0f)); };
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        const glm::vec4 c = glm::clamp(pixels_[i], 0.0f, 1.0f);
+        out[i] = (byte(c.a) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+    }
+    return out;
+}
+
 SDL_Surface* SpritePainter::toSurface() const {
+    if (record_ != nullptr) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s == nullptr) return nullptr;
+    const std::vector<uint32_t> words = argb();
     for (int y = 0; y < height_; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < width_; ++x) {
-            const glm::vec4 c = glm::clamp(
-                pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)], 0.0f, 1.0f);
-            auto byte = [](float v) { return static_cast<Uint32>(std::lround(v * 255.0f)); };
-            row[x] = (byte(c.a) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
-        }
+        std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(y) * width_, width_, row);
     }
     return s;
 }

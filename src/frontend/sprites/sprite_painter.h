@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 struct SDL_Surface;
+
+namespace eng {
+class ContentHash;
+}
 
 namespace frontend {
 
@@ -23,11 +28,21 @@ std::vector<glm::vec2> star(glm::vec2 center, float outer, float inner, int poin
 
 using Shape = std::function<float(glm::vec2)>;
 
+// Part of every kept sprite's key: bump it when the painting below changes what a
+// design's calls give (coverage, blending, the pixel format), so kept pictures are
+// made again.
+inline constexpr uint64_t kSpritePaintingVersion = 1;
+
 // Paints anti-aliased shapes into an RGBA picture at a chosen resolution, in design
 // units so one drawing makes every size of a sprite.
+//
+// A recording painter paints nothing: it adds each call to a hash instead (what the
+// call is, its colours, and the shape's distances at a grid of design points), which
+// is cheap next to painting and names what the design would paint.
 class SpritePainter {
 public:
     SpritePainter(glm::vec2 designSize, int pixelHeight);
+    static SpritePainter recorder(glm::vec2 designSize, int pixelHeight, eng::ContentHash& into);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -42,17 +57,26 @@ public:
     // Turns the picture grey (what a disabled button shows), keeping `keep` of its colour.
     void desaturate(float keep);
 
-    // A new ARGB surface with the picture (the caller frees it).
+    // A new ARGB surface with the picture (the caller frees it); null when recording.
     SDL_Surface* toSurface() const;
+    // The picture as 0xAARRGGBB words, row by row (empty when recording).
+    std::vector<uint32_t> argb() const;
+
+    // Distances sampled per axis when recording.
+    static constexpr int kRecordedSamples = 32;
 
 private:
+    SpritePainter(glm::vec2 designSize, int pixelHeight, eng::ContentHash* record);
+    void record(int op, const Shape& shape, std::initializer_list<float> values);
+
     template <typename ColorAt>
     void paint(const Shape& shape, ColorAt colorAt);
 
     int width_;
     int height_;
     float scale_;                    // pixels per design unit
-    std::vector<glm::vec4> pixels_;  // straight alpha
+    std::vector<glm::vec4> pixels_;  // straight alpha; empty when recording
+    eng::ContentHash* record_ = nullptr;
 };
 
 }  // namespace frontend

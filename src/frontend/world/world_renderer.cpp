@@ -6,9 +6,11 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
+#include "engine/files/content_hash.h"
 #include "engine/render/mesh_renderer.h"
 #include "frontend/art/materials/materials.h"
 #include "frontend/draw_order/draw_order.h"
+#include "frontend/pacing/frame_record.h"
 #include "frontend/raster/blend_runs.h"
 #include "frontend/world/unit_looks.h"
 #include "frontend/world/world_sky.h"
@@ -99,10 +101,36 @@ void WorldRenderer::submitCanvas(glm::vec2 size) {
             backdrop.drawRun(first, static_cast<int>(count), blend);
         });
     }
-    if (!canvas_.present(solids_)) {
+    if (!canvas_.present(solids_, clip_)) {
         // No texture to draw into: SDL draws it all.
         drawSky(size);
         submitGeometry();
+    }
+}
+
+void WorldRenderer::drawRecorded() {
+    if (recordedCanvas_) {
+        submitCanvas(recordedSize_);
+    } else {
+        drawSky(recordedSize_);
+        submitGeometry();
+    }
+}
+
+void WorldRenderer::record(glm::vec2 size, bool canvas) {
+    recordedSize_ = size;
+    recordedCanvas_ = canvas;
+    const PixelRect whole{0, 0, static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
+    record_->addItem(eng::ContentHash(0x57)
+                         .f32(size.x)
+                         .f32(size.y)
+                         .i32(environment_)
+                         .u64(static_.version())
+                         .i32(canvas ? 1 : 0)
+                         .value(),
+                     whole);
+    for (const FlatTriangle& t : solids_) {
+        record_->addTriangles(t.p, t.color, t.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -110,7 +138,12 @@ std::optional<ViewProjector> WorldRenderer::draw(eng::Engine& engine) {
     const glm::vec2 size = engine.screenSize();
     const eng::Camera* camera = engine.mainCamera();
     if (camera == nullptr) {
-        drawSky(size);
+        if (record_ != nullptr) {
+            solids_.clear();
+            record(size, false);
+        } else {
+            drawSky(size);
+        }
         return std::nullopt;
     }
     const ViewProjector view(camera->perspective());
@@ -120,7 +153,10 @@ std::optional<ViewProjector> WorldRenderer::draw(eng::Engine& engine) {
     mergeFarToNear(static_.solids(), moving_, solids_);
     // The canvas is a picture of whole pixels.
     auto whole = [](float v) { return v >= 1.0f && v <= kLargestCanvas && v == std::floor(v); };
-    if (path_ == Path::Automatic && softwareRenderer_ && whole(size.x) && whole(size.y)) {
+    const bool canvas = path_ == Path::Automatic && softwareRenderer_ && whole(size.x) && whole(size.y);
+    if (record_ != nullptr) {
+        record(size, canvas);
+    } else if (canvas) {
         submitCanvas(size);
     } else {
         drawSky(size);

@@ -21,6 +21,8 @@ class Engine;
 
 namespace frontend {
 
+class FrameRecord;
+
 // Draws every active MeshRenderer through the main camera as flat-shaded
 // triangles: transformed, lit by one fixed light, cut at the near plane and the
 // viewport, then painted layer by layer, solid shapes far to near.
@@ -44,6 +46,15 @@ public:
     std::optional<ViewProjector> draw(eng::Engine& engine);
 
     void setPath(Path path) { path_ = path; }
+    // While set, draw() puts what it would draw into `into` instead: the sky and
+    // kept ground as one item over the whole viewport, then each solid triangle.
+    void recordInto(FrameRecord* into) { record_ = into; }
+    // While set (viewport pixels), the CPU canvas makes only these pixels again; the
+    // renderer's clip rectangle must keep the rest of the screen as it is.
+    void setClip(const SDL_Rect* clip) { clip_ = clip; }
+    // Draws what the last recording saw (as draw() would have then), without
+    // gathering the scene again.
+    void drawRecorded();
     // The environment (0..4) drawn last frame, or -1; picks the sky colour.
     int environment() const { return environment_; }
     // Counts the times the kept ground triangles were made.
@@ -54,12 +65,17 @@ private:
     void drawSky(glm::vec2 size);
     void submitGeometry();
     void submitCanvas(glm::vec2 size);
+    void record(glm::vec2 size, bool canvas);
 
     SDL_Renderer* renderer_;
     MeshLibrary meshes_;
     WorldCanvas canvas_;
     StaticLayers static_;
     Path path_ = Path::Automatic;
+    FrameRecord* record_ = nullptr;
+    const SDL_Rect* clip_ = nullptr;
+    glm::vec2 recordedSize_{0.0f};
+    bool recordedCanvas_ = false;
     bool softwareRenderer_ = false;
     int environment_ = -1;
     std::optional<MeshProjector> projector_;  // this frame's, its working room kept

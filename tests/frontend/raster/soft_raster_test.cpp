@@ -235,6 +235,50 @@ TEST(SoftRasterFill, FillsRectanglesAsSdlFillsThem) {
     }
 }
 
+// A clipped drawing is the whole drawing inside the clip, and nothing outside it:
+// what lets the window draw again only the pixels that changed.
+TEST(SoftRasterClip, InsideTheClipTheWholePictureOutsideItNothing) {
+    const Shape shapes[] = {Shape::Scattered, Shape::Large, Shape::Rectangles, Shape::Fans, Shape::Slivers};
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Generator gen(seed);
+        std::vector<uint32_t> start(static_cast<size_t>(kWidth) * kHeight);
+        for (uint32_t& p : start) p = static_cast<uint32_t>(gen.pick(1 << 24));
+        std::vector<uint32_t> whole = start, clipped = start;
+        const int x0 = gen.pick(kWidth), y0 = gen.pick(kHeight);
+        const int x1 = x0 + 1 + gen.pick(kWidth - x0), y1 = y0 + 1 + gen.pick(kHeight - y0);
+        SoftRaster all(whole.data(), kWidth, kHeight, kWidth);
+        SoftRaster part(clipped.data(), kWidth, kHeight, kWidth);
+        part.clipTo(x0, y0, x1, y1);
+        for (Shape shape : shapes) {
+            const bool blend = gen.pick(2) == 0;
+            const auto tris = gen.make(shape, blend);
+            all.drawRun(tris.data(), static_cast<int>(tris.size()), blend);
+            part.drawRun(tris.data(), static_cast<int>(tris.size()), blend);
+            const SDL_FRect r{gen.x(), gen.y(), std::abs(gen.near(30)), std::abs(gen.near(30))};
+            const SDL_Color c = gen.color(blend);
+            all.fillRect(r, c, blend);
+            part.fillRect(r, c, blend);
+        }
+        int wrongInside = 0, touchedOutside = 0, drawnInside = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const size_t i = static_cast<size_t>(y) * kWidth + x;
+                if (x >= x0 && x < x1 && y >= y0 && y < y1) {
+                    wrongInside += clipped[i] != whole[i] ? 1 : 0;
+                    drawnInside += whole[i] != start[i] ? 1 : 0;
+                } else {
+                    touchedOutside += clipped[i] != start[i] ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(wrongInside, 0) << "seed " << seed;
+        EXPECT_EQ(touchedOutside, 0) << "seed " << seed;
+        if (x1 - x0 > 40 && y1 - y0 > 30) {
+            EXPECT_GT(drawnInside, 0) << "seed " << seed;
+        }
+    }
+}
+
 }  // namespace
 
 #endif  // MF_HAVE_FRONTEND
