@@ -70,6 +70,8 @@ void DragPlayer::press() {
     if (eng::SceneObject* t = target.get()) {
         tempPosPlayer = t->position();
         isMouseDragging = true;
+        pressScreen_ = engine().pointer().position();
+        followsPointer_ = false;
         if (auto* h = t->getComponent<PlayerController>()) h->isSelected = true;
     }
     if (o == nullptr) return;
@@ -122,9 +124,12 @@ void DragPlayer::drag() {
     // The hero follows the point of the board's ground under the pointer, at its own
     // height: so the cell it overlaps, the one that lights, is the cell drawn under
     // the finger, and the lifted hero shows just above the fingertip.
+    const glm::vec2 screen = engine().pointer().position();
+    if (!followsPointer_ && glm::distance(screen, pressScreen_) <= kTapSlop) return;
+    followsPointer_ = true;
     GameManager* gm = GameContext::of(engine()).gameManager.get();
     const float ground = gm != nullptr ? gm->object().position().y : 0.0f;
-    const eng::Ray ray = camera->screenPointToRay(engine().pointer().position());
+    const eng::Ray ray = camera->screenPointToRay(screen);
     if (!(ray.direction.y < -kLeastDescent)) return;  // at or above the horizon: the hero stays
     glm::vec3 point = ray.origin + ray.direction * ((ground - ray.origin.y) / ray.direction.y);
     point.y = t->position().y;

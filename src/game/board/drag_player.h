@@ -34,6 +34,12 @@ public:
     void visitRefs(eng::RefVisitor& v) override;
 
 private:
+    // A press becomes a drag only once the pointer has moved this far (screen pixels):
+    // a tap on a tall hero's head, drawn over the cell behind, leaves it where it stands.
+    static constexpr float kTapSlop = 10.0f;
+    glm::vec2 pressScreen_{0.0f};
+    bool followsPointer_ = false;
+
     void press();
     void release();
     void drag();

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/ui/ui_image.h"
+#include "game/board/drag_player.h"
 #include "game/board/item_grid_control.h"
 #include "game/board/returning_player.h"
 #include "game/support/game_scene_fixture.h"
@@ -198,6 +199,30 @@ TEST_F(BoardTest, TheTutorialCellNeverTakesASecondHero) {
     const glm::vec3 home = engine->find("Ground (2,0)")->position();
     EXPECT_FLOAT_EQ(gm().listAllPlayer.back()->position().x, home.x);
     EXPECT_FLOAT_EQ(gm().listAllPlayer.back()->position().z, home.z);
+}
+
+// The head of a tall hero is drawn over the cell behind it. A tap there (a finger
+// rests a few frames and wobbles a pixel or two) picks the hero and leaves it where
+// it stands; only a real drag makes it follow the finger.
+TEST_F(BoardTest, ATapOnATallHerosHeadLeavesItWhereItStands) {
+    returning("2,0,near,8");
+    boot();
+    const eng::ObjectRef hero = gm().listAllPlayer.at(0);
+    const glm::vec3 head = hero->position() + glm::vec3(0.0f, 0.38f * hero->lossyScale().y, 0.0f);
+    const glm::vec2 at = screenOf(head);
+    eng::Pointer& pointer = engine->pointer();
+    pointer.feedDown(at);
+    engine->runFrames(3);
+    ASSERT_TRUE(context.dragPlayer->isMouseDragging);
+    ASSERT_EQ(context.dragPlayer->target, hero) << "the press picks the hero";
+    pointer.feedMove(at + glm::vec2(2.0f, -1.0f));
+    engine->runFrames(3);
+    pointer.feedUp(at + glm::vec2(2.0f, -1.0f));
+    engine->runFrames(2);
+    EXPECT_EQ(boardText(), "2,0,near,8");
+    const glm::vec3 home = engine->find("Ground (2,0)")->position();
+    EXPECT_FLOAT_EQ(gm().listAllPlayer.at(0)->position().x, home.x);
+    EXPECT_FLOAT_EQ(gm().listAllPlayer.at(0)->position().z, home.z);
 }
 
 TEST_F(BoardTest, BadSavedTextNeverCrashesAndKeepsTheGoodRecords) {
