@@ -28,8 +28,6 @@ const glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kWheelSize = 380.0f;
 constexpr glm::vec2 kWheelAt{0.0f, -4.0f};
 constexpr float kLabelRadius = 115.0f;
-constexpr glm::vec2 kNeedleSize{52.0f, 76.0f};
-constexpr float kNeedlePoint = 165.0f;  // from the wheel's centre
 
 // Where a sector's prize sits, in degrees counter-clockwise from the top: at the
 // sector's own angle, so the wheel resting at minus that angle brings it under
