@@ -48,6 +48,10 @@ public:
     virtual void onTrigger2DStay(UiTrigger2D& /*other*/) {}
     virtual void onTrigger2DExit(UiTrigger2D& /*other*/) {}
 
+    // The application went to the background (true) or came back (false); sent to
+    // every active, enabled component of the live tree (Engine::setApplicationPaused).
+    virtual void onApplicationPause(bool /*paused*/) {}
+
     // Animation keyframe events call named operations; return true when handled.
     virtual bool onAnimationEvent(std::string_view /*name*/) { return false; }
 

@@ -97,7 +97,7 @@ public:
     // Runs one frame; dt < 0 uses the fixed frame time.
     void runFrame(double dt = -1.0);
     void runFrames(int count);
-    // Runs frames until this much game time has passed.
+    // Runs frames until this much game time has passed (or at once, while paused).
     void runFor(double seconds);
 
     // --- services ------------------------------------------------------------
@@ -132,6 +132,14 @@ public:
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // A fresh stamp for a recomputed world transform.
     uint64_t nextWorldStamp() { return ++worldStamps_; }
+
+    // The application is in the background (window unfocused or minimised, or a
+    // script's `pause`): a change tells every active component (onApplicationPause),
+    // and while paused runFrame does nothing, so game and real time stand still and
+    // callbacks queued for the main thread wait. Setting the same state again is a
+    // no-op.
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
 
     // A scene or the front end asks the run to end after the current frame.
     void requestQuit() { quitRequested_ = true; }
@@ -228,6 +236,7 @@ private:
     };
     std::vector<ServiceSlot> services_;
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
     std::vector<std::function<void(double)>> frameHooks_;
     uint64_t hierarchyVersion_ = 1;
     uint64_t worldStamps_ = 0;

@@ -13,6 +13,7 @@ constexpr int kMaxPhysicsStepsPerFrame = 8;  // a long stall does not snowball
 }
 
 void Engine::runFrame(double dt) {
+    if (applicationPaused_) return;
     if (dt < 0.0) dt = config_.fixedFrameTime;
     clock_.advance(dt);
 
@@ -44,13 +45,29 @@ void Engine::runFrame(double dt) {
     if (settings_ != nullptr) settings_->commitFrame(clock_.realTime());
 }
 
+void Engine::setApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    // Collected first: a handler may add or remove objects.
+    std::vector<ComponentRefBase> listeners;
+    forEachObject(
+        [&listeners](SceneObject& object) {
+            for (const auto& c : object.components()) listeners.push_back(c->refBase());
+        },
+        false);
+    for (const ComponentRefBase& ref : listeners) {
+        Component* c = ref.getBase();
+        if (c != nullptr && c->isActiveAndEnabled()) c->onApplicationPause(paused);
+    }
+}
+
 void Engine::runFrames(int count) {
     for (int i = 0; i < count; ++i) runFrame();
 }
 
 void Engine::runFor(double seconds) {
     const double end = clock_.time() + seconds - 1e-9;
-    while (clock_.time() < end) runFrame();
+    while (clock_.time() < end && !applicationPaused_) runFrame();
 }
 
 void Engine::runStarts() {

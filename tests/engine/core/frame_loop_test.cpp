@@ -134,4 +134,50 @@ TEST_F(FrameLoopTest, AComponentThatStartsLateStillUpdatesInAttachOrder) {
     EXPECT_EQ(frame(), (Lines{"early.update", "later.update", "copy.update", "early.late", "later.late"}));
 }
 
+// Notes "<label>.pause <state>" when the application pauses or resumes.
+class PauseListener : public eng::Cloneable<PauseListener> {
+public:
+    PauseListener(std::shared_ptr<Lines> lines, std::string label)
+        : lines_(std::move(lines)), label_(std::move(label)) {}
+    void onApplicationPause(bool paused) override { lines_->push_back(label_ + ".pause " + (paused ? "on" : "off")); }
+    void update() override { lines_->push_back(label_ + ".update"); }
+
+private:
+    std::shared_ptr<Lines> lines_;
+    std::string label_;
+};
+
+// Pausing tells each active, enabled component once per change, kept objects
+// included; while paused no frame runs, time stands still and queued actions wait.
+TEST_F(FrameLoopTest, PauseTellsActiveComponentsOnceAndHoldsEveryFrameUntilResumed) {
+    eng::ObjectRef kept = engine.createObject("kept");
+    kept->addComponent<PauseListener>(lines, "kept");
+    engine.keepAcrossLoads(kept);
+    engine.createObject("a")->addComponent<PauseListener>(lines, "a");
+    eng::ObjectRef off = engine.createObject("off");
+    off->addComponent<PauseListener>(lines, "off");
+    off->setActive(false);
+    engine.runFrame();
+    lines->clear();
+
+    engine.setApplicationPaused(true);
+    engine.setApplicationPaused(true);
+    EXPECT_EQ(*lines, (Lines{"kept.pause on", "a.pause on"}));
+
+    const double time = engine.time().time();
+    const uint64_t frames = engine.frameCount();
+    bool ran = false;
+    engine.actions().post([&ran] { ran = true; });
+    EXPECT_EQ(frame(), Lines{});
+    engine.runFor(1.0);
+    EXPECT_EQ(engine.time().time(), time);
+    EXPECT_EQ(engine.frameCount(), frames);
+    EXPECT_FALSE(ran);
+
+    engine.setApplicationPaused(false);
+    EXPECT_EQ(*lines, (Lines{"kept.pause off", "a.pause off"}));
+    EXPECT_EQ(frame(), (Lines{"kept.update", "a.update"}));
+    EXPECT_TRUE(ran);
+}
+
 }  // namespace
