@@ -300,7 +300,7 @@ int AutoplayBot::play(int levels) {
         if (result.spinPrize > 0) out_ << ", lucky spin +" << result.spinPrize;
         out_ << '\n';
         out_.flush();
-        if (engine_.log().errorCount() > 0) fail("the log has an error line");
+        if (engine_.log().errorCount() > expectedErrors_) fail("the log has an error line");
         if (!failure_.empty()) break;
     }
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();

@@ -26,6 +26,9 @@ public:
     // Plays this many levels and prints one line each and a summary. Returns the
     // exit code: 0, or 1 when the game misbehaved (no result in time, an error in the log).
     int play(int levels);
+    // The run's settings cause this many error lines (an outside service set to fail
+    // at start-up): only more than these count as the game misbehaving.
+    void expectErrorLines(size_t count) { expectedErrors_ = count; }
 
 private:
     struct LevelResult {
@@ -70,6 +73,7 @@ private:
     std::string failure_;
     bool duels_ = false;
     bool lastWasDuel_ = true;  // so the first level is a normal one
+    size_t expectedErrors_ = 0;
     // Merge drags that left the board as it was this level (a panel in the way, a
     // rule of the tutorial): not tried again until the next level.
     std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> failedMerges_;

@@ -12,6 +12,7 @@
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/ui_builder.h"
+#include "game/services/analytics_control.h"
 
 namespace game {
 
@@ -87,6 +88,7 @@ void buildSceneSplash(eng::Engine& engine) {
     // and the game scene's own copies stay unused.
     buildSoundObjects(engine);
     buildAdsManager(engine);
+    engine.createObject("AnalyticsControl")->addComponent<AnalyticsControl>();  // kept: one per run
     buildSplashWorld(engine);
     buildSplashCanvas(engine);
     engine.createObject("SplashControl")->addComponent<SplashControl>();
