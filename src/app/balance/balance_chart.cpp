@@ -33,13 +33,22 @@ std::filesystem::path chartScript() {
 
 bool drawCharts(const std::filesystem::path& csv, const std::filesystem::path& dir, std::ostream& out,
                 std::ostream& err) {
-    if (runProgram({"python3", "-c", "import matplotlib"}) != 0) {
+    // The Python on PATH first; Debian's python3-matplotlib belongs to the system's,
+    // which a PATH set up for another Python (a virtual environment) may hide.
+    std::string python;
+    for (const char* candidate : {"python3", "/usr/bin/python3"}) {
+        if (runProgram({candidate, "-c", "import matplotlib"}) == 0) {
+            python = candidate;
+            break;
+        }
+    }
+    if (python.empty()) {
         err << "balance: the charts need Python 3 and matplotlib; on Debian: sudo apt-get install python3-matplotlib\n"
             << "balance: the CSV is in " << csv.string() << "; draw later with " << chartScript().string() << " "
             << csv.string() << " " << dir.string() << '\n';
         return false;
     }
-    if (runProgram({"python3", chartScript().string(), csv.string(), dir.string()}) != 0) {
+    if (runProgram({python, chartScript().string(), csv.string(), dir.string()}) != 0) {
         err << "balance: " << chartScript().string() << " failed\n";
         return false;
     }

@@ -19,7 +19,10 @@ T median(std::vector<T> values) {
 
 std::string joined(const std::vector<int>& levels) {
     std::string out;
-    for (int l : levels) out += (out.empty() ? "" : ", ") + std::to_string(l);
+    for (int l : levels) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(l);
+    }
     return out.empty() ? "none" : out;
 }
 

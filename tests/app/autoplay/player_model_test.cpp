@@ -54,7 +54,9 @@ TEST(ShownAmount, ReadsTheGamesShortForm) {
         SCOPED_TRACE(c.text);
         const auto got = app::autoplay::shownAmount(c.text);
         ASSERT_EQ(got.has_value(), c.value.has_value());
-        if (got) EXPECT_NEAR(*got, *c.value, *c.value * 1e-9);
+        if (got) {
+            EXPECT_NEAR(*got, *c.value, *c.value * 1e-9);
+        }
     }
 }
 

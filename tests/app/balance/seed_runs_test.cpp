@@ -52,7 +52,9 @@ TEST(BalanceSeedRuns, RowsCountRetriesAndCoins) {
     for (const auto& r : runs[0].rows) {
         if (r.level != lastLevel) expectedRetries = 0;
         EXPECT_EQ(r.retries, expectedRetries) << "level " << r.level;
-        if (wallet >= 0) EXPECT_EQ(r.coinsBefore, wallet) << "each attempt starts with the last one's wallet";
+        if (wallet >= 0) {
+            EXPECT_EQ(r.coinsBefore, wallet) << "each attempt starts with the last one's wallet";
+        }
         wallet = r.coinsAfter;
         expectedRetries += r.won ? 0 : 1;
         lastLevel = r.level;
