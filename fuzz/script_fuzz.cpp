@@ -69,6 +69,9 @@ void checkCommand(const app::script::Command& c) {
         case Op::Dump:
         case Op::PrintClock:
         case Op::PrintSounds:
+        case Op::Pause:
+        case Op::Resume:
+        case Op::PrintAudio:
             break;
     }
     for (const app::script::Cell& cell : c.cells) FUZZ_CHECK(cell.column >= 0 && cell.row >= 0);

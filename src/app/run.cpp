@@ -103,9 +103,14 @@ int runAutoplay(const AppOptions& options, const std::filesystem::path& dataDir,
     session.start();
     session.engine().runFrame();
     autoplay::AutoplayBot bot(session.engine(), std::cout, {options.autoplayDuels, false, options.seed});
+    // An analytics service set to be unusable writes its one error line at start-up,
+    // as the settings asked: that line is no fault of the game.
+    const size_t expectedErrors =
+        session.services().config().analytics.status != platform::DependencyStatus::Available ? 1 : 0;
+    bot.expectErrorLines(expectedErrors);
     const int code = bot.play(options.autoplayLevels);
     const bool saved = session.finish();
-    if (log.errorCount() > 0) {
+    if (log.errorCount() > expectedErrors) {
         std::cout << "autoplay: the log has " << log.errorCount() << " error lines; see "
                   << (dataDir / "mergefront.log").string() << '\n';
         return 1;

@@ -20,12 +20,15 @@
 #include "frontend/press_guard.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
+#include "frontend/window_pause.h"
 
 namespace frontend {
 
 namespace {
 
 constexpr double kLongestFrame = 1.0 / 15.0;
+// While paused the loop sleeps until an event comes, waking at least this often (ms).
+constexpr int kPausedWakeMs = 250;
 
 // When the program's static data was set up: the start the first frame is timed from.
 const std::chrono::steady_clock::time_point kProgramLoaded = std::chrono::steady_clock::now();
@@ -48,12 +51,13 @@ Viewport layout(SDL_Window* window, SDL_Renderer* renderer, eng::Engine& engine,
 }
 
 // Drains the event queue; false once the window was asked to close.
-bool pumpEvents(InputRouter& input, KeyShortcuts& keys, PacedPresenter& presenter) {
+bool pumpEvents(InputRouter& input, KeyShortcuts& keys, PacedPresenter& presenter, WindowPause* pause) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) open = false;
         presenter.watch(e);
+        if (pause != nullptr) pause->watch(e);
         if (!keys.handle(e)) input.handle(e);
     }
     return open;
@@ -70,6 +74,8 @@ public:
         last_ = now;
         return std::min(dt, kLongestFrame);
     }
+    // Starts the next lap now: time spent paused is no frame's.
+    void restart() { last_ = SDL_GetPerformanceCounter(); }
     // Sleeps out the rest of a frame at `fps`.
     void waitForNext(int fps) const {
         if (fps <= 0) return;
@@ -110,14 +116,28 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         FramePainter painter(sdl.renderer(), engine, ads, &cache);
         // A real window draws only what changed; pictures made for reading draw every frame.
         PacedPresenter presenter(sdl.renderer(), painter, !screenshot && !options.headless);
+        // A picture for a file is taken whatever the window's focus.
+        std::optional<WindowPause> pause;
+        if (!screenshot) pause.emplace(engine);
         FrameTimer timer;
         // A screenshot run always ends; a plain run ends after `frames` when given.
         const int64_t frames = screenshot ? std::max(options.frames, 1) : options.frames;
         bool saved = false;
         // The game may ask to quit as well; the window closes then.
-        for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) {
-            const bool open = pumpEvents(input, keys, presenter);
+        for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested();) {
+            const bool open = pumpEvents(input, keys, presenter, pause ? &*pause : nullptr);
             const Viewport viewport = layout(sdl.window(), sdl.renderer(), engine, input);
+            // Closed in the background: the game resumes for its last frame, which saves.
+            if (!open && pause) pause->resumeForExit();
+            if (pause && pause->paused()) {
+                // No frame runs: the last picture stays up (drawn again when the window
+                // is exposed or resized) and the loop sleeps until the next event.
+                presenter.present(viewport);
+                painter.endFrame();
+                SDL_WaitEventTimeout(nullptr, kPausedWakeMs);
+                timer.restart();
+                continue;
+            }
             if (beforeFrame) beforeFrame();
             const double dt = timer.lap();
             runDisplayedFrame(engine, screenshot ? -1.0 : dt, ads.wantsPointer());
@@ -135,6 +155,7 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
             // The player closed the window: this last frame ran what was queued and saved it.
             if (!open) engine.requestQuit();
             if (!screenshot) timer.waitForNext(engine.targetFrameRate());
+            ++frame;
         }
         // A screenshot run closed before its last frame has failed too.
         if (screenshot && !saved) status = 1;

@@ -26,7 +26,10 @@ struct WindowOptions {
 // the frame loop (real frame time, at most 1/15 s, at the engine's target frame
 // rate; a screenshot run uses the fixed frame time instead), draws every frame,
 // feeds the mouse and the first touch to the engine's pointer, plays the engine's
-// sounds and shows the local ad overlays. `beforeFrame` runs before each frame.
+// sounds and shows the local ad overlays. While the window is unfocused or
+// minimised the game is paused (WindowPause): no frame runs, the last picture stays
+// up and the loop sleeps until the next event; a screenshot run never pauses.
+// `beforeFrame` runs before each frame.
 // The first frame presented is logged with the milliseconds since the program
 // was loaded ("frontend: first frame drawn ...").
 // Returns 0 when the window is closed or the frames are done, non-zero when the

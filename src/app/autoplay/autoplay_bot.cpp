@@ -435,7 +435,7 @@ bool AutoplayBot::begin() {
 bool AutoplayBot::playLevel(LevelResult& result) {
     if (!failure_.empty() || !playOneLevel(result)) return false;
     result.coinsAfter = savedWallet();
-    if (engine_.log().errorCount() > 0) fail("the log has an error line");
+    if (engine_.log().errorCount() > expectedErrors_) fail("the log has an error line");
     return failure_.empty();
 }
 
@@ -459,7 +459,7 @@ int AutoplayBot::play(int levels) {
         if (result.spinPrize > 0) out_ << ", lucky spin +" << result.spinPrize;
         out_ << '\n';
         out_.flush();
-        if (engine_.log().errorCount() > 0) fail("the log has an error line");
+        if (engine_.log().errorCount() > expectedErrors_) fail("the log has an error line");
         if (!failure_.empty()) break;
     }
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();

@@ -54,6 +54,9 @@ public:
     // Plays this many levels and prints one line each and a summary. Returns the
     // exit code: 0, or 1 when the game misbehaved (no result in time, an error in the log).
     int play(int levels);
+    // The run's settings cause this many error lines (an outside service set to fail
+    // at start-up): only more than these count as the game misbehaving.
+    void expectErrorLines(size_t count) { expectedErrors_ = count; }
 
     // The pieces of play(), for callers that keep their own report: waits for the
     // splash to open the game scene, then plays one attempt at a time. Each returns
@@ -102,6 +105,7 @@ private:
     PlayerModel model_;
     std::string failure_;
     bool lastWasDuel_ = true;  // so the first level is a normal one
+    size_t expectedErrors_ = 0;
     int64_t levelStartWallet_ = 0;
     int arrangeMoves_ = 0;
     bool recruitVideoCounted_ = false;  // the buy buttons' video offer is counted once a level

@@ -34,6 +34,9 @@ enum class Op {
     PrintClock,   // print-clock
     PrintSounds,  // print-sounds: the clips started since the last print-sounds (or the run's start)
     Service,      // service PATH VALUE
+    Pause,        // pause: the application goes to the background (no frame runs until resume)
+    Resume,       // resume
+    PrintAudio,   // print-audio: "audio running: music run" (or "audio paused: ..."), the clips playing
 };
 
 struct Cell {

@@ -81,6 +81,9 @@ constexpr Verb kVerbs[] = {
     {"print-clock", Op::PrintClock, "print-clock"},
     {"print-sounds", Op::PrintSounds, "print-sounds"},
     {"service", Op::Service, "service PATH VALUE"},
+    {"pause", Op::Pause, "pause"},
+    {"resume", Op::Resume, "resume"},
+    {"print-audio", Op::PrintAudio, "print-audio"},
 };
 
 Error parseCells(const std::vector<std::string_view>& args, Command& c) {
@@ -154,6 +157,9 @@ Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
         case Op::Dump:
         case Op::PrintClock:
         case Op::PrintSounds:
+        case Op::Pause:
+        case Op::Resume:
+        case Op::PrintAudio:
             if (!args.empty()) return usage;
             return std::nullopt;
         case Op::Seed: {

@@ -46,6 +46,7 @@ std::optional<ScriptError> ScriptRunner::runText(std::string_view text) {
 // line-cells one per pointer step plus the release frame, drag-hold the same without
 // the release (the finger stays down until the next pointer command lifts it). The
 // others run none; the wall clock runs on with the frames between the clock commands.
+// Between pause and resume the frames run nothing (no time passes) and wait fails.
 ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
     switch (c.op) {
         case Op::Seed:
@@ -90,13 +91,20 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
             return printClock();
         case Op::PrintSounds:
             return printSounds();
+        case Op::Pause:
+        case Op::Resume:
+            engine_.setApplicationPaused(c.op == Op::Pause);
+            return std::nullopt;
+        case Op::PrintAudio:
+            return printAudio();
     }
     return "unhandled command";
 }
 
 ScriptRunner::Failure ScriptRunner::wait(double seconds) {
-    // Like Engine::runFor, but a game paused for good (time scale 0) fails the wait
-    // instead of hanging the run.
+    // Like Engine::runFor, but a game paused for good (time scale 0, or the
+    // application in the background) fails the wait instead of hanging the run.
+    if (engine_.applicationPaused()) return "wait: the game is paused (resume it first)";
     constexpr int kFrozenFramesAllowed = 600;
     const double end = engine_.time().time() + seconds - 1e-9;
     int frozen = 0;
@@ -183,6 +191,18 @@ ScriptRunner::Failure ScriptRunner::printSounds() {
     if (fresh == 0) out_ << " (none)";
     if (fresh > shown) out_ << " (" << fresh - shown << " not kept)";
     for (size_t i = kept.size() - shown; i < kept.size(); ++i) out_ << ' ' << kept[i].clip;
+    out_ << '\n';
+    return std::nullopt;
+}
+
+// "audio running: music run", the clips of the voices playing in the order they
+// started, "(none)" for none; "audio paused: ..." while the application is paused.
+ScriptRunner::Failure ScriptRunner::printAudio() {
+    const eng::AudioSystem& audio = engine_.audio();
+    const std::vector<std::string> clips = audio.playingClips();
+    out_ << "audio " << (audio.paused() ? "paused" : "running") << ':';
+    if (clips.empty()) out_ << " (none)";
+    for (const std::string& clip : clips) out_ << ' ' << clip;
     out_ << '\n';
     return std::nullopt;
 }

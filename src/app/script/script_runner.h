@@ -44,6 +44,7 @@ private:
     Failure moveClock(const Command& command);
     Failure printClock();
     Failure printSounds();
+    Failure printAudio();
 
     eng::Engine& engine_;
     std::ostream& out_;

@@ -16,6 +16,9 @@ public:
     virtual void setVolume(uint64_t voiceId, float volume) = 0;
     // Called once a frame with the unscaled frame time.
     virtual void advance(double /*dt*/) {}
+    // Holds every voice where it is (the application went to the background), or
+    // lets them all go on. Voices started while paused wait too.
+    virtual void setPaused(bool /*paused*/) {}
 };
 
 }  // namespace eng

@@ -40,6 +40,7 @@ std::optional<double> AudioSystem::clipLength(std::string_view name) const {
 void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
     for (const Voice& v : voices_) backend_->stop(v.id);
     backend_ = backend != nullptr ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+    if (paused_) backend_->setPaused(true);
     for (const Voice& v : voices_) backend_->play(v.id, v.clip, v.loop, v.volume);
 }
 
@@ -93,6 +94,19 @@ void AudioSystem::setVolume(uint64_t voice, float volume) {
         v.volume = clampVolume(volume);
         backend_->setVolume(v.id, v.volume);
     }
+}
+
+std::vector<std::string> AudioSystem::playingClips() const {
+    std::vector<std::string> clips;
+    clips.reserve(voices_.size());
+    for (const Voice& v : voices_) clips.push_back(v.clip);
+    return clips;
+}
+
+void AudioSystem::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    backend_->setPaused(paused);
 }
 
 void AudioSystem::stopAll() {

@@ -63,6 +63,14 @@ public:
     void setVolume(uint64_t voice, float volume);
     void stopAll();
     size_t activeVoiceCount() const { return voices_.size(); }
+    // The clips of the voices playing, in the order they started.
+    std::vector<std::string> playingClips() const;
+
+    // Holds every voice, music included, where it is until resumed (the engine's
+    // application pause); a backend set meanwhile is paused too. Voices keep their
+    // ends on the unscaled clock, which stands still while the engine is paused.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
     // The last kPlayedLogSize sounds started, oldest first.
     std::vector<PlayedSound> recentlyPlayed() const { return {played_.begin(), played_.end()}; }
@@ -99,6 +107,7 @@ private:
     uint64_t started_ = 0;
     std::set<std::string, std::less<>> reported_;
     uint64_t nextVoice_ = 1;
+    bool paused_ = false;
 };
 
 }  // namespace eng

@@ -134,10 +134,10 @@ public:
     uint64_t nextWorldStamp() { return ++worldStamps_; }
 
     // The application is in the background (window unfocused or minimised, or a
-    // script's `pause`): a change tells every active component (onApplicationPause),
-    // and while paused runFrame does nothing, so game and real time stand still and
-    // callbacks queued for the main thread wait. Setting the same state again is a
-    // no-op.
+    // script's `pause`): a change holds or releases every sound (AudioSystem::setPaused),
+    // then tells every active component (onApplicationPause); while paused runFrame
+    // does nothing, so game and real time stand still and callbacks queued for the
+    // main thread wait. Setting the same state again is a no-op.
     void setApplicationPaused(bool paused);
     bool applicationPaused() const { return applicationPaused_; }
 

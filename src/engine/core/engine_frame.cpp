@@ -48,6 +48,8 @@ void Engine::runFrame(double dt) {
 void Engine::setApplicationPaused(bool paused) {
     if (paused == applicationPaused_) return;
     applicationPaused_ = paused;
+    // Sound holds with game time, before anyone hears of the change.
+    audio_->setPaused(paused);
     // Collected first: a handler may add or remove objects.
     std::vector<ComponentRefBase> listeners;
     forEachObject(

@@ -138,6 +138,7 @@ void MixerAudioBackend::play(uint64_t voiceId, const std::string& clipName, bool
     const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return;  // every channel busy: this one is not heard
     Mix_Volume(channel, mixVolume(volume));
+    if (paused_) Mix_Pause(channel);  // a fresh play starts unpaused
     voiceOn_[static_cast<size_t>(channel)] = voiceId;
     channelOf_[voiceId] = channel;
 }
@@ -151,6 +152,15 @@ void MixerAudioBackend::stop(uint64_t voiceId) {
         voiceOn_[static_cast<size_t>(it->second)] = 0;
     }
     channelOf_.erase(it);
+}
+
+void MixerAudioBackend::setPaused(bool paused) {
+    paused_ = paused;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 void MixerAudioBackend::setVolume(uint64_t voiceId, float volume) {

@@ -36,6 +36,9 @@ public:
     void play(uint64_t voiceId, const std::string& clipName, bool loop, float volume) override;
     void stop(uint64_t voiceId) override;
     void setVolume(uint64_t voiceId, float volume) override;
+    // Pauses every mixer channel where it is (Mix_Pause), or resumes them all.
+    void setPaused(bool paused) override;
+    bool paused() const { return paused_; }
 
     // Clips synthesised and clips read from the cache so far.
     int synthesized() const { return synthesized_; }
@@ -64,6 +67,7 @@ private:
     std::vector<uint64_t> voiceOn_;      // mixer channel -> the voice last started on it
     int synthesized_ = 0;
     int fromCache_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace frontend

@@ -16,6 +16,7 @@ class GameManager;
 class SoundManager;
 class BGMusic;
 class AdsManager;
+class AnalyticsControl;
 class DragPlayer;
 class IndexLvPlayerOfferPanel;
 class DailyDayGame;
@@ -36,6 +37,7 @@ struct GameContext {
     eng::ComponentRef<SoundManager> soundManager;
     eng::ComponentRef<BGMusic> bgMusic;
     eng::ComponentRef<AdsManager> adsManager;
+    eng::ComponentRef<AnalyticsControl> analyticsControl;  // the run's one, kept across loads
     eng::ComponentRef<DragPlayer> dragPlayer;
     eng::ComponentRef<IndexLvPlayerOfferPanel> offerPanel;
     eng::ComponentRef<DailyDayGame> dailyDayGame;

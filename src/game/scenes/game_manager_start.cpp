@@ -10,6 +10,7 @@
 #include "game/core/saved_values.h"
 #include "game/core/saved_wallet.h"
 #include "game/services/ads_manager.h"
+#include "game/services/game_events.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ void GameManager::start() {
     showEnvironment();
     if (ctx().constance.IS_MODE_PVP) eng::setText(NameLevel_Txt, "");
     CheckIndexLevelPlayerOffer();
-    // "Level_Start_" analytics go out here once the analytics service exists.
+    sendGameEvent(engine(), "Level_Start_" + std::to_string(readSavedLevel(engine()) + 1));  // in every mode
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "game/scenes/persistent_objects.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/ui_builder.h"
+#include "game/services/analytics_control.h"
+#include "game/services/notification_manager.h"
 
 namespace game {
 
@@ -87,6 +89,8 @@ void buildSceneSplash(eng::Engine& engine) {
     // and the game scene's own copies stay unused.
     buildSoundObjects(engine);
     buildAdsManager(engine);
+    engine.createObject("AnalyticsControl")->addComponent<AnalyticsControl>();        // kept: one per run
+    engine.createObject("NotificationManager")->addComponent<NotificationManager>();  // one per splash load
     buildSplashWorld(engine);
     buildSplashCanvas(engine);
     engine.createObject("SplashControl")->addComponent<SplashControl>();

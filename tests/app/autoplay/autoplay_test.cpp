@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -47,6 +48,25 @@ TEST(AutoplayRun, PlaysFreshLevelsAndReportsEach) {
     // A fresh install offers day 1 of the daily gift and one free wheel turn, both
     // taken before the first fight.
     EXPECT_NE(run.out.find("daily gift +1000, lucky spin +"), std::string::npos) << run.out;
+}
+
+// An analytics service that cannot be used costs the run its game events and one
+// error line, nothing more: the bot plays from the splash to level 12 and the run
+// ends well.
+TEST(AutoplayRun, PlaysToLevel12WithAnalyticsUnavailable) {
+    app_test::TempDir data;
+    std::ofstream(data / "services.json") << R"({"analytics": {"status": "unavailable"}})";
+    const auto run = app_test::runBinary({"--autoplay", "11", "--seed", "1", "--data-dir", data.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("autoplay: 11 levels"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("now at LEVEL 12"), std::string::npos) << run.out;
+    const std::string log = app_test::readText(data / "mergefront.log");
+    EXPECT_NE(log.find("[error] AnalyticsControl: the analytics service cannot be used (status unavailable)"),
+              std::string::npos)
+        << log;
+    const std::string records = app_test::readText(data / "analytics.jsonl");
+    EXPECT_EQ(app_test::lineCount(records), 1u) << "only the check's answer: " << records;
+    EXPECT_EQ(records.find("\"event\""), std::string::npos) << records;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,47 @@ TEST_F(ScriptRunnerTest, WaitFailsRatherThanHangWhenGameTimeIsStopped) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->line, 2);
     EXPECT_EQ(error->message, "wait: game time has stopped (time scale 0)");
+}
+
+// Notes each application pause (true) and resume (false) it hears.
+class PauseHeard : public eng::Cloneable<PauseHeard> {
+public:
+    explicit PauseHeard(std::shared_ptr<std::vector<bool>> heard) : heard_(std::move(heard)) {}
+    void onApplicationPause(bool paused) override { heard_->push_back(paused); }
+
+private:
+    std::shared_ptr<std::vector<bool>> heard_;
+};
+
+// pause holds the game where it is: components hear it, the frames up to resume run
+// nothing (the wall clock stands too), the sound holds, and a wait fails rather than
+// hang; resume lets it all go on.
+TEST_F(ScriptRunnerTest, PauseHoldsEveryFrameAndSoundUntilResumeAndComponentsHearBoth) {
+    auto heard = std::make_shared<std::vector<bool>>();
+    engine.createObject("Listener")->addComponent<PauseHeard>(heard);
+    engine.audio().registerClip("hum", 1.0);
+    engine.audio().play("hum", true);
+    ASSERT_FALSE(run("frames 2\nprint-audio\npause\nprint-clock\nframes 120\nprint-clock\nprint-audio\n"));
+    EXPECT_EQ(*heard, std::vector<bool>{true});
+    const uint64_t frames = engine.frameCount();
+    const double time = engine.time().time();
+
+    const auto error = run("pause\nwait 0.5");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(app::script::describe(*error), "script error: line 2: wait: the game is paused (resume it first)");
+    EXPECT_EQ(engine.frameCount(), frames);
+    EXPECT_EQ(engine.time().time(), time);
+    EXPECT_EQ(*heard, std::vector<bool>{true}) << "a second pause is no change";
+
+    ASSERT_FALSE(run("resume\nwait 1\nprint-clock\nprint-audio\n"));
+    EXPECT_EQ(*heard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(out.str(),
+              "audio running: hum\n"
+              "clock=2025-01-01 12:00:00\n"
+              "clock=2025-01-01 12:00:00\n"
+              "audio paused: hum\n"
+              "clock=2025-01-01 12:00:01\n"
+              "audio running: hum\n");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace {
 
 struct BackendCall {
-    std::string what;  // "play", "stop" or "volume"
+    std::string what;  // "play", "stop", "volume", "pause" or "resume"
     uint64_t voice;
     std::string clip;
     float volume;
@@ -30,6 +30,7 @@ public:
     }
     void stop(uint64_t voice) override { calls_.push_back({"stop", voice, "", 0.0f}); }
     void setVolume(uint64_t voice, float volume) override { calls_.push_back({"volume", voice, "", volume}); }
+    void setPaused(bool paused) override { calls_.push_back({paused ? "pause" : "resume", 0, "", 0.0f}); }
 
 private:
     std::vector<BackendCall>& calls_;
@@ -59,7 +60,8 @@ protected:
     }
 
     eng::Log log;
-    std::vector<BackendCall> calls;  // outlives the engine, whose teardown stops voices
+    std::vector<BackendCall> calls;  // outlive the engine, whose teardown stops voices
+    std::vector<BackendCall> laterCalls;
     std::unique_ptr<eng::Engine> engine;
 };
 
@@ -132,6 +134,39 @@ TEST(SilentAudioBackend, KeepsVoicesByIdThroughPlaysStopsAndReplays) {
         EXPECT_EQ(v.volume, expected[i].volume);
         EXPECT_DOUBLE_EQ(v.elapsed, expected[i].elapsed);
     }
+}
+
+std::vector<std::string> callNames(const std::vector<BackendCall>& calls) {
+    std::vector<std::string> names;
+    for (const BackendCall& c : calls) names.push_back(c.what + (c.clip.empty() ? "" : " " + c.clip));
+    return names;
+}
+
+// The application pause holds every voice where it is: the backend hears it once,
+// a clip's end waits for the resume, and a backend set meanwhile starts paused.
+TEST_F(AudioTest, ApplicationPauseHoldsVoicesAndTheirEndsUntilResumed) {
+    record();
+    auto& shot = makeSource("Shot");  // 0.5 s: 30 frames
+    shot.play();
+    engine->runFrames(15);
+    engine->setApplicationPaused(true);
+    engine->setApplicationPaused(true);
+    EXPECT_TRUE(engine->audio().paused());
+    engine->runFrames(120);
+    engine->runFor(5.0);
+    EXPECT_TRUE(shot.isPlaying());
+    EXPECT_EQ(callNames(calls), (std::vector<std::string>{"play Shot", "pause"}));
+
+    engine->audio().setBackend(std::make_unique<RecordingBackend>(laterCalls));
+    EXPECT_EQ(callNames(laterCalls), (std::vector<std::string>{"pause", "play Shot"}));
+
+    engine->setApplicationPaused(false);
+    EXPECT_FALSE(engine->audio().paused());
+    EXPECT_EQ(callNames(laterCalls).back(), "resume");
+    engine->runFrames(14);
+    EXPECT_TRUE(shot.isPlaying()) << "a quarter of a second was left when it paused";
+    engine->runFrame();
+    EXPECT_FALSE(shot.isPlaying());
 }
 
 TEST_F(AudioTest, PlayAgainRestartsOnAFreshVoice) {
