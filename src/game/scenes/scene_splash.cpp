@@ -87,6 +87,8 @@ void buildSceneSplash(eng::Engine& engine) {
     // and the game scene's own copies stay unused.
     buildSoundObjects(engine);
     buildAdsManager(engine);
+    buildAppOpenAdLauncher(engine);
+    buildAttributionStarter(engine);
     buildSplashWorld(engine);
     buildSplashCanvas(engine);
     engine.createObject("SplashControl")->addComponent<SplashControl>();
