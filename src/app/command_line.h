@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay, Notifications };
+enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay, Notifications, Balance };
 
 enum class PrefsAction { List, Get, Set };
 
@@ -19,6 +19,18 @@ struct PrefsRequest {
     PrefsAction action = PrefsAction::List;
     std::string key;
     eng::SettingValue value;  // for set, typed as asked
+};
+
+// `balance --seeds A-B --levels N ...`: the balance lab (app/balance).
+struct BalanceRequest {
+    uint64_t firstSeed = 1, lastSeed = 1;
+    int levels = 0;
+    int jobs = 0;  // 0: one per core
+    std::filesystem::path csv;
+    std::filesystem::path chartDir;
+    bool mergeTable = false;
+    bool videos = false;
+    bool duels = false;
 };
 
 struct AppOptions {
@@ -34,6 +46,8 @@ struct AppOptions {
     bool autoplayDuels = false;  // --autoplay-duels: the bot also plays duels when they are open
     std::filesystem::path screenshot;  // --screenshot FILE.png: render, save the last frame, exit
     int autoplayLevels = 0;            // --autoplay N: a bot plays N levels headless
+    std::filesystem::path tuningDir;   // balance --tuning DIR: heroes.json from DIR instead of assets/
+    BalanceRequest balance;            // the balance subcommand
 };
 
 // Either options to run with, or what to print and the exit code: the help text on

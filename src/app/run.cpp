@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/autoplay/autoplay_bot.h"
+#include "app/balance/balance_command.h"
 #include "app/data_folder.h"
 #include "app/displayed_frame.h"
 #include "app/notifications_command.h"
@@ -101,7 +102,7 @@ int runAutoplay(const AppOptions& options, const std::filesystem::path& dataDir,
     Session session(options, dataDir, log);
     session.start();
     session.engine().runFrame();
-    autoplay::AutoplayBot bot(session.engine(), std::cout, options.autoplayDuels);
+    autoplay::AutoplayBot bot(session.engine(), std::cout, {options.autoplayDuels, false, options.seed});
     const int code = bot.play(options.autoplayLevels);
     const bool saved = session.finish();
     if (log.errorCount() > 0) {
@@ -122,8 +123,9 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
         return 1;
     }
     // Everything that writes the store holds the folder; reading the settings does not need to.
+    // The balance lab keeps its games in memory and never touches the store.
     const bool reads = (options.mode == RunMode::Prefs && options.prefs.action != PrefsAction::Set) ||
-                       options.mode == RunMode::Notifications;
+                       options.mode == RunMode::Notifications || options.mode == RunMode::Balance;
     std::optional<DataFolderLock> lock;
     if (!reads) {
         lock = DataFolderLock::take(dataDir, why);
@@ -146,6 +148,9 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
             return runScript(options, dataDir, log, window);
         case RunMode::Autoplay:
             return runAutoplay(options, dataDir, log);
+        case RunMode::Balance:
+            log.setEchoToStderr(false);
+            return balance::runBalance(options, std::cout, std::cerr);
         case RunMode::Headless:
             if (!options.screenshot.empty()) return runWindowed(options, dataDir, log, window);
             return runHeadless(options, dataDir, log);
