@@ -2,7 +2,8 @@
 // command comes from its own line in order with the fields its verb promises: whole
 // non-negative frame counts, finite non-negative waits, finite points, non-negative
 // cells in pairs, names without the surrounding blanks or a line break, finite clock
-// moves, and clock settings that are valid civil times and read back the same.
+// moves, clock settings that are valid civil times and read back the same, and
+// record names that are one of the record files.
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,12 @@ void checkCommand(const app::script::Command& c) {
             FUZZ_CHECK(eng::civilTimeAt(eng::epochSecondsOf(c.civil)) == c.civil);
             break;
         }
+        case Op::PrintRecords:
+            // The name picks a file of the data folder: only a known record, never a path.
+            FUZZ_CHECK(c.name == "ads" || c.name == "appopen" || c.name == "analytics" || c.name == "attribution" ||
+                       c.name == "adquality");
+            FUZZ_CHECK(c.setting.find('\n') == std::string::npos);
+            break;
         case Op::Seed:
         case Op::Ads:
         case Op::Dump:

@@ -42,13 +42,6 @@ public:
     void onAdPaid(const platform::AdValue&) override { ++paid; }
 };
 
-class Quality : public platform::AdQualityInitListener {
-public:
-    bool started = false;
-    void adQualitySdkInitSuccess() override { started = true; }
-    void adQualitySdkInitFailed(platform::AdQualityInitError, const std::string&) override {}
-};
-
 class SessionServicesTest : public ::testing::Test {
 protected:
     SessionServicesTest() {
@@ -57,7 +50,9 @@ protected:
         log.openFile((dir / "mergefront.log").string());
         std::ofstream(dir / "services.json") << servicesFile();
         app::AppOptions options;
-        options.mode = app::RunMode::Headless;
+        // The game scene, as scripts start: a launch's splash would put the game's own
+        // app-open ad on the screen the ads shown here need.
+        options.mode = app::RunMode::Script;
         session.emplace(options, dir.path(), log);
         session->start();
     }
@@ -151,8 +146,7 @@ TEST_F(SessionServicesTest, KeysAndIdsAppearInNoLogRecordOrSavedSetting) {
     s.attribution().startAdRevenue();
     s.attribution().logAdRevenue(
         {"local", platform::MediationNetwork::AdMediationService, 0.01, "USD", {{"ad_unit", "rewarded_video"}}});
-    Quality quality;
-    s.adQuality().initialize(c.ads.appKey, {}, &quality);
+    // The game's ad manager started the ad-quality service with the key already.
     s.adQuality().sendCustomMediationRevenue({0.01, std::nullopt, platform::AdQualityMediationNetwork::SelfMediated,
                                               platform::AdQualityAdType::RewardedVideo});
     s.notifications().registerChannel(
@@ -160,7 +154,7 @@ TEST_F(SessionServicesTest, KeysAndIdsAppearInNoLogRecordOrSavedSetting) {
     s.notifications().schedule({"channel_id", "Quellan!", "text", "icon_small", "icon_large",
                                 platform::wallTimeAfter(session->engine().service<eng::WallClock>()->now(), 4 * 3600)});
     runFor(1.0);
-    EXPECT_TRUE(quality.started);
+    EXPECT_TRUE(log.capturedContains("AdQualitySdkInit: adQualitySdkInitSuccess", eng::LogLevel::Info));
     std::vector<std::string> saved;
     for (const auto& e : session->settings().entries()) saved.push_back(e.key + "=" + e.text);
     ASSERT_TRUE(session->finish());

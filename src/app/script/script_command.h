@@ -14,29 +14,30 @@
 namespace app::script {
 
 enum class Op {
-    Seed,         // seed N
-    PrefsSet,     // prefs-set KEY int|float|string VALUE
-    Load,         // load SCENE
-    Frames,       // frames N
-    Wait,         // wait SECONDS
-    Press,        // press NAME
-    TapWorld,     // tap-world X Y Z
-    DragCell,     // drag-cell C R C R
-    DragHold,     // drag-hold C R C R
-    LineCells,    // line-cells C R C R ...
-    Ads,          // ads complete|close|fail
-    PrintPref,    // print-pref KEY
-    PrintText,    // print-text NAME
-    PrintActive,  // print-active NAME
-    Dump,         // dump
-    ClockMove,    // clock +H | clock -H
-    ClockSet,     // clock set YYYY-MM-DD HH:MM:SS
-    PrintClock,   // print-clock
-    PrintSounds,  // print-sounds: the clips started since the last print-sounds (or the run's start)
-    Service,      // service PATH VALUE
-    Pause,        // pause: the application goes to the background (no frame runs until resume)
-    Resume,       // resume
-    PrintAudio,   // print-audio: "audio running: music run" (or "audio paused: ..."), the clips playing
+    Seed,          // seed N
+    PrefsSet,      // prefs-set KEY int|float|string VALUE
+    Load,          // load SCENE
+    Frames,        // frames N
+    Wait,          // wait SECONDS
+    Press,         // press NAME
+    TapWorld,      // tap-world X Y Z
+    DragCell,      // drag-cell C R C R
+    DragHold,      // drag-hold C R C R
+    LineCells,     // line-cells C R C R ...
+    Ads,           // ads complete|close|fail
+    PrintPref,     // print-pref KEY
+    PrintText,     // print-text NAME
+    PrintActive,   // print-active NAME
+    Dump,          // dump
+    ClockMove,     // clock +H | clock -H
+    ClockSet,      // clock set YYYY-MM-DD HH:MM:SS
+    PrintClock,    // print-clock
+    PrintSounds,   // print-sounds: the clips started since the last print-sounds (or the run's start)
+    Service,       // service PATH VALUE
+    PrintRecords,  // print-records NAME [TEXT]: NAME.jsonl's new lines (with TEXT) since its last print-records
+    Pause,         // pause: the application goes to the background (no frame runs until resume)
+    Resume,        // resume
+    PrintAudio,    // print-audio: "audio running: music run" (or "audio paused: ..."), the clips playing
 };
 
 struct Cell {
@@ -56,7 +57,7 @@ struct Command {
     std::vector<Cell> cells;  // drag-cell, drag-hold: from, to; line-cells: the path
     platform::RewardedOutcome outcome = platform::RewardedOutcome::Complete;  // ads
     eng::CivilTime civil;                                                     // clock set
-    std::string setting;  // service: the setting's value text (`name` holds its path)
+    std::string setting;  // service: the setting's value text (`name` holds its path); print-records: TEXT
 };
 
 struct ScriptError {

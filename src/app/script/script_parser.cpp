@@ -84,7 +84,11 @@ constexpr Verb kVerbs[] = {
     {"pause", Op::Pause, "pause"},
     {"resume", Op::Resume, "resume"},
     {"print-audio", Op::PrintAudio, "print-audio"},
+    {"print-records", Op::PrintRecords, "print-records ads|appopen|analytics|attribution|adquality [TEXT]"},
 };
+
+// The record files of the data folder a script may print (NAME.jsonl).
+constexpr std::string_view kRecordNames[] = {"ads", "appopen", "analytics", "attribution", "adquality"};
 
 Error parseCells(const std::vector<std::string_view>& args, Command& c) {
     for (size_t i = 0; i + 1 < args.size(); i += 2) {
@@ -211,6 +215,15 @@ Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
             if (auto error = platform::checkServiceSetting(args[0], args[1])) return *error;
             c.name = std::string(args[0]);
             c.setting = std::string(args[1]);
+            return std::nullopt;
+        }
+        case Op::PrintRecords: {
+            const auto [name, text] = firstWord(rest);
+            bool known = false;
+            for (std::string_view n : kRecordNames) known = known || n == name;
+            if (!known) return usage;
+            c.name = std::string(name);
+            c.setting = std::string(text);
             return std::nullopt;
         }
     }

@@ -7,6 +7,7 @@
 #include "app/script/script_parser.h"
 #include "app/setting_text.h"
 #include "engine/audio/audio_system.h"
+#include "engine/files/data_file.h"
 #include "engine/log/log_text.h"
 #include "engine/settings/settings_store.h"
 #include "engine/time/wall_clock.h"
@@ -97,6 +98,11 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
             return std::nullopt;
         case Op::PrintAudio:
             return printAudio();
+    return std::nullopt;
+}
+
+        case Op::PrintRecords:
+            return printRecords(c);
     }
     return "unhandled command";
 }
@@ -204,6 +210,29 @@ ScriptRunner::Failure ScriptRunner::printAudio() {
     if (clips.empty()) out_ << " (none)";
     for (const std::string& clip : clips) out_ << ' ' << clip;
     out_ << '\n';
+    return std::nullopt;
+}
+
+// "NAME: LINE" for each whole line NAME.jsonl gained since the last print-records
+// NAME that holds TEXT (every line without one), or "NAME: (none)". A file that
+// shrank (rotated) is read from its start.
+ScriptRunner::Failure ScriptRunner::printRecords(const Command& c) {
+    const eng::SettingsStore* store = engine_.settings();
+    if (store == nullptr || store->path().empty()) return "print-records: this run has no data folder";
+    const eng::DataFileText file = eng::readDataFile(store->path().parent_path() / (c.name + ".jsonl"));
+    if (!file.text && !file.missing) return "print-records: " + c.name + ".jsonl: " + file.problem;
+    const std::string text = file.text.value_or("");
+    size_t& seen = recordsSeen_[c.name];
+    if (text.size() < seen) seen = 0;
+    int shown = 0;
+    for (size_t end = text.find('\n', seen); end != std::string::npos; end = text.find('\n', seen)) {
+        const std::string_view line(text.data() + seen, end - seen);
+        seen = end + 1;
+        if (line.find(c.setting) == std::string_view::npos) continue;
+        out_ << c.name << ": " << eng::shownText(line, eng::kShownPathLimit) << '\n';
+        ++shown;
+    }
+    if (shown == 0) out_ << c.name << ": (none)\n";
     return std::nullopt;
 }
 

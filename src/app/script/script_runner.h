@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,7 +19,8 @@ namespace app::script {
 // outcomes go to the engine's platform::ScriptedAdOutcomes service; the clock commands
 // move its eng::SettableWallClock service and print-clock reads its eng::WallClock;
 // print-sounds reads the engine's audio log of started clips; `service PATH VALUE`
-// changes a setting of its platform::LocalServices.
+// changes a setting of its platform::LocalServices; print-records reads the record
+// files beside the settings store.
 class ScriptRunner {
 public:
     ScriptRunner(eng::Engine& engine, std::ostream& out);
@@ -45,11 +47,13 @@ private:
     Failure printClock();
     Failure printSounds();
     Failure printAudio();
+    Failure printRecords(const Command& command);
 
     eng::Engine& engine_;
     std::ostream& out_;
     PointerGestures gestures_;
     uint64_t soundsSeen_ = 0;  // clips started before the last print-sounds
+    std::map<std::string, size_t> recordsSeen_;  // per record file, the bytes already printed
 };
 
 }  // namespace app::script

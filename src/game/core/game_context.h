@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +18,8 @@ class SoundManager;
 class BGMusic;
 class AdsManager;
 class AnalyticsControl;
+class AppOpenAdLauncher;
+class AppOpenAdManager;
 class DragPlayer;
 class IndexLvPlayerOfferPanel;
 class DailyDayGame;
@@ -38,12 +41,16 @@ struct GameContext {
     eng::ComponentRef<BGMusic> bgMusic;
     eng::ComponentRef<AdsManager> adsManager;
     eng::ComponentRef<AnalyticsControl> analyticsControl;  // the run's one, kept across loads
+    eng::ComponentRef<AppOpenAdLauncher> appOpenAdLauncher;
     eng::ComponentRef<DragPlayer> dragPlayer;
     eng::ComponentRef<IndexLvPlayerOfferPanel> offerPanel;
     eng::ComponentRef<DailyDayGame> dailyDayGame;
     eng::ComponentRef<X2CoinDailyControl> x2CoinDaily;
     eng::ComponentRef<LuckSpinGame> luckSpinGame;
     eng::ComponentRef<CheckNotice> checkNotice;
+
+    // The run's app-open ads (AppOpenAdManager::Instance makes it on first use).
+    std::shared_ptr<AppOpenAdManager> appOpenAdManager;
 
     const Tuning* tuning = nullptr;  // the data tables from assets/
     // What each rewarded-video purpose grants; wired by setUpGame (scenes/reward_table.cpp).

@@ -91,6 +91,8 @@ void buildSceneSplash(eng::Engine& engine) {
     buildAdsManager(engine);
     engine.createObject("AnalyticsControl")->addComponent<AnalyticsControl>();        // kept: one per run
     engine.createObject("NotificationManager")->addComponent<NotificationManager>();  // one per splash load
+    buildAppOpenAdLauncher(engine);
+    buildAttributionStarter(engine);
     buildSplashWorld(engine);
     buildSplashCanvas(engine);
     engine.createObject("SplashControl")->addComponent<SplashControl>();

@@ -6,9 +6,17 @@
 #include "engine/settings/settings_store.h"
 #include "game/core/game_context.h"
 #include "game/core/saved_keys.h"
+#include "game/services/ad_quality_sdk_init.h"
+#include "game/services/app_open_ad_manager.h"
+#include "platform/adquality/ad_quality_service.h"
 #include "platform/ads/ad_mediation_service.h"
+#include "platform/analytics/analytics_service.h"
+#include "platform/attribution/attribution_service.h"
 
 namespace game {
+
+AdsManager::AdsManager() = default;
+AdsManager::~AdsManager() = default;
 
 // A copy (a spawned duplicate) starts unregistered, with the scene-set values only.
 AdsManager::AdsManager(const AdsManager& other)
@@ -38,6 +46,11 @@ void AdsManager::awake() {
     mainThread_ = std::this_thread::get_id();
     service_ = engine().service<platform::AdMediationService>();
     if (service_ == nullptr) logLine("AdsManager: no ad service is registered; ads are off");
+    adQuality_ = engine().service<platform::AdQualityService>();
+    attribution_ = engine().service<platform::AttributionService>();
+    analytics_ = engine().service<platform::AnalyticsService>();
+    // Taken now, on the main thread: the handlers write its flag from any thread.
+    appOpenAds_ = AppOpenAdManager::Instance(engine()).shared_from_this();
     engine().keepAcrossLoads(objectRef());
 }
 
@@ -51,7 +64,25 @@ void AdsManager::onEnable() {
 void AdsManager::start() {
     if (duplicate_) return;
     Init();
-    // The ad-quality and attribution services, when there are any, start here too.
+    startAdQuality();
+    if (attribution_ != nullptr) attribution_->startAdRevenue();
+}
+
+void AdsManager::startAdQuality() {
+    if (adQuality_ == nullptr) return;
+    platform::AdQualityConfig config;
+    config.userId = std::nullopt;
+    config.testMode = false;
+    config.coppa = false;
+    config.deviceIdType = platform::DeviceIdType::None;
+    config.initializationSource = std::nullopt;
+    config.logLevel = platform::AdQualityLogLevel::Info;
+    adQualityListener_ = std::make_unique<AdQualitySdkInit>(engine().log());
+    adQuality_->initialize(appKey, config, adQualityListener_.get());
+}
+
+void AdsManager::setResumeFromAds(bool value) {
+    if (appOpenAds_) appOpenAds_->ResumeFromAds = value;
 }
 
 void AdsManager::update() {
@@ -141,7 +172,7 @@ void AdsManager::LoadInterstitialAd() {
 void AdsManager::ShowInterstitialAd(const std::string& placement) {
     if (service_ == nullptr) return;
     service_->showInterstitial(placement);
-    ResumeFromAds = true;
+    setResumeFromAds(true);
 }
 
 bool AdsManager::IsLoadRewardedAd() { return service_ != nullptr && service_->isRewardedVideoAvailable(); }
@@ -153,7 +184,11 @@ void AdsManager::LoadRewardedAd() {
 void AdsManager::ShowRewardedAd(const std::string& placement) {
     if (service_ == nullptr) return;
     service_->showRewardedVideo(placement);
-    ResumeFromAds = true;
+    setResumeFromAds(true);
+}
+
+void AdsManager::onApplicationPause(bool paused) {
+    if (!duplicate_) OnApplicationPause(paused);
 }
 
 void AdsManager::OnApplicationPause(bool paused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -11,9 +12,15 @@
 
 namespace platform {
 class AdMediationService;
-}
+class AdQualityService;
+class AnalyticsService;
+class AttributionService;
+}  // namespace platform
 
 namespace game {
+
+class AdQualitySdkInit;
+class AppOpenAdManager;
 
 // The game's own interface of an ad manager.
 class IMediationManager {
@@ -43,10 +50,14 @@ protected:
 //
 // The first AdsManager becomes GameContext::adsManager and survives scene loads;
 // a later copy removes its own object as it wakes. Its update drives the service's
-// clock (LocalMediationService::tick with the engine's real time).
+// clock (LocalMediationService::tick with the engine's real time). It also starts
+// the ad-quality service and the attribution service's ad-revenue module, and
+// reports every impression's revenue to them and to the analytics service
+// (ads_manager_impressions.cpp). While one of its full-screen ads is up it holds
+// AppOpenAdManager::ResumeFromAds, so coming back from it shows no app-open ad.
 //
 // Threads: the service's callbacks (the on... handlers) may arrive on another
-// thread. They only log, call the service, write the SharedValue fields and post
+// thread. They only log, call the services, write the SharedValue fields and post
 // work to the engine's action queue; everything touching the scene runs on the
 // main thread.
 class AdsManager : public eng::Cloneable<AdsManager>,
@@ -68,13 +79,10 @@ public:
     SharedValue<TYPEREWARDVIDEO> currentTYPEREWARDVIDEO{TYPEREWARDVIDEO::NONE};
     // True from a banner load request until the service reports a failed load.
     SharedValue<bool> bannerAdsAvailable{false};
-    // Set when a full-screen ad is shown, cleared when it closes or fails; read
-    // by the app-open ads when the app comes back, so returning from our own ad
-    // does not show another one.
-    SharedValue<bool> ResumeFromAds{false};
 
-    AdsManager() = default;
+    AdsManager();
     AdsManager(const AdsManager& other);
+    ~AdsManager() override;
 
     void awake() override;
     void onEnable() override;
@@ -82,6 +90,7 @@ public:
     void update() override;
     void onDisable() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
     // --- IMediationManager --------------------------------------------------------
     void Init() override;
@@ -102,6 +111,13 @@ public:
     void GetReward();
     // The app was paused (true) or resumed (false).
     void OnApplicationPause(bool paused);
+
+    // An impression's revenue, reported to the attribution service / the ad-quality
+    // service / the analytics service ("ad_impression_ironsource"). Any thread; an
+    // impression without a revenue value is not reported.
+    void SendEventAttribution(const platform::AdImpressionData& data);
+    void SendAdQualityRevenue(const platform::AdImpressionData& data);
+    void SendEventRealtime(const platform::AdImpressionData& data);
 
     // The service this manager talks to; null when the app registered none.
     platform::AdMediationService* service() const { return service_; }
@@ -140,8 +156,16 @@ private:
     void scheduleBannerRetry();
     void scheduleInterstitialRetry();
     void removeAllListeners();
+    void startAdQuality();
+    void setResumeFromAds(bool value);
 
     platform::AdMediationService* service_ = nullptr;
+    // Services found as the manager wakes; null when the app registered none.
+    platform::AdQualityService* adQuality_ = nullptr;
+    platform::AttributionService* attribution_ = nullptr;
+    platform::AnalyticsService* analytics_ = nullptr;
+    std::shared_ptr<AppOpenAdManager> appOpenAds_;         // the run's, whose ResumeFromAds this writes
+    std::unique_ptr<AdQualitySdkInit> adQualityListener_;  // kept until the ad-quality service answered
     std::thread::id mainThread_;
     bool duplicate_ = false;
     bool initListeners_ = false;                      // registered in onEnable

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/log/log_text.h"
 #include "game/services/ads_manager.h"
 #include "platform/ads/ad_mediation_service.h"
 
@@ -13,7 +14,8 @@ namespace game {
 namespace {
 
 std::string withError(const char* event, const platform::AdError& error) {
-    return std::string(event) + " code: " + std::to_string(error.code) + ", description: " + error.description;
+    return std::string(event) + " code: " + std::to_string(error.code) +
+           ", description: " + eng::shownText(error.description);
 }
 
 }  // namespace
@@ -57,15 +59,6 @@ void AdsManager::onSdkInitializationCompleted() {
     LoadRewardedAd();
 }
 
-// The impression record is only logged: nothing reports ad revenue yet.
-void AdsManager::onImpressionDataReady(const platform::AdImpressionData& data) {
-    logLine("ImpressionDataReadyEvent adUnit: " + data.adUnit);
-}
-
-void AdsManager::onImpressionSuccess(const platform::AdImpressionData& data) {
-    logLine("ImpressionSuccessEvent adUnit: " + data.adUnit);
-}
-
 // --- banner -------------------------------------------------------------------
 
 void AdsManager::onBannerAdLoaded() {
@@ -99,7 +92,7 @@ void AdsManager::onInterstitialAdShowSucceeded() { logLine("InterstitialAdShowSu
 void AdsManager::onInterstitialAdShowFailed(const platform::AdError& error) {
     logLine(withError("InterstitialAdShowFailedEvent", error));
     LoadInterstitialAd();
-    ResumeFromAds = false;
+    setResumeFromAds(false);
 }
 
 void AdsManager::onInterstitialAdClicked() { logLine("InterstitialAdClickedEvent"); }
@@ -108,7 +101,7 @@ void AdsManager::onInterstitialAdOpened() { logLine("InterstitialAdOpenedEvent")
 void AdsManager::onInterstitialAdClosed() {
     logLine("InterstitialAdClosedEvent");
     LoadInterstitialAd();
-    ResumeFromAds = false;
+    setResumeFromAds(false);
 }
 
 // --- rewarded video -------------------------------------------------------------
@@ -119,7 +112,7 @@ void AdsManager::onRewardedVideoAdClicked(const platform::AdPlacementInfo& /*pla
 void AdsManager::onRewardedVideoAdClosed() {
     logLine("RewardedVideoAdClosedEvent");
     LoadRewardedAd();
-    ResumeFromAds = false;
+    setResumeFromAds(false);
 }
 
 void AdsManager::onRewardedVideoAvailabilityChanged(bool available) {
@@ -131,20 +124,20 @@ void AdsManager::onRewardedVideoAdEnded() { logLine("RewardedVideoAdEndedEvent")
 
 void AdsManager::onRewardedVideoAdRewarded(const platform::AdPlacementInfo& placement) {
     logLine("RewardedVideoAdRewardedEvent amount: " + std::to_string(placement.rewardAmount) +
-            ", name: " + placement.rewardName);
+            ", name: " + eng::shownText(placement.rewardName));
     GetReward();
 }
 
 void AdsManager::onRewardedVideoAdShowFailed(const platform::AdError& error) {
     logLine(withError("RewardedVideoAdShowFailedEvent", error));
     if (!IsLoadRewardedAd()) LoadRewardedAd();
-    ResumeFromAds = false;
+    setResumeFromAds(false);
 }
 
 void AdsManager::onRewardedVideoAdLoadFailed(const platform::AdError& error) {
     logLine(withError("RewardedVideoAdLoadFailedEvent", error));
     LoadRewardedAd();
-    ResumeFromAds = false;
+    setResumeFromAds(false);
 }
 
 }  // namespace game

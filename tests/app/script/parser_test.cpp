@@ -72,6 +72,10 @@ TEST(ScriptParserTest, TheFirstBadLineIsNamedAndNothingRuns) {
          "service: 'later' is not a status (available, unavailable, missing, disabled, update_required)"},
         {"service ads.appKey mine", 1, "service: 'ads.appKey' is a key: it is read from services.json only"},
         {"service records false", 1, "service: 'records' is read from services.json only"},
+        {"print-records", 1,
+         "print-records: expected 'print-records ads|appopen|analytics|attribution|adquality [TEXT]'"},
+        {"print-records ../settings", 1,
+         "print-records: expected 'print-records ads|appopen|analytics|attribution|adquality [TEXT]'"},
         // Binary text comes back escaped, never raw.
         {"\177ELF\x02\x01\x01\0\x1b[2J"s, 1, "unknown command '\\x7fELF\\x02\\x01\\x01\\x00\\x1b[2J'"},
         {"prefs-set k int 4\x1b]0;x\x07", 1, "prefs-set: '4\\x1b]0;x\\x07' is not a valid int"},
@@ -109,6 +113,17 @@ TEST(ScriptParserTest, ServiceSettingsKeepTheirPathAndValueText) {
     EXPECT_EQ(parsed.commands[0].setting, "0");
     EXPECT_EQ(parsed.commands[1].name, "analytics.status");
     EXPECT_EQ(parsed.commands[1].setting, "unavailable");
+}
+
+TEST(ScriptParserTest, RecordPrintsNameAKnownRecordAndKeepTheirFilterText) {
+    const auto parsed = parseScript("print-records appopen\nprint-records  analytics  ad_impression ironsource \n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_EQ(parsed.commands[0].op, Op::PrintRecords);
+    EXPECT_EQ(parsed.commands[0].name, "appopen");
+    EXPECT_EQ(parsed.commands[0].setting, "");
+    EXPECT_EQ(parsed.commands[1].name, "analytics");
+    EXPECT_EQ(parsed.commands[1].setting, "ad_impression ironsource");
 }
 
 TEST(ScriptParserTest, EveryCommandParsesWithItsLineNumber) {

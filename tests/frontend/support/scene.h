@@ -39,7 +39,9 @@ public:
     explicit Scene(const std::string& script, int width = 540, int height = 960) : width_(width), height_(height) {
         log_.setEchoToStderr(false);
         app::AppOptions options;
-        options.mode = app::RunMode::Headless;
+        // Starts in the game scene as a scenario script does: a launch through the
+        // splash would open with its app-open ad over everything.
+        options.mode = app::RunMode::Script;
         options.dataDir = dir_.path();
         session_ = std::make_unique<app::Session>(options, dir_.path(), log_);
         session_->start();

@@ -51,7 +51,7 @@ TEST_F(UnlockPanelTest, VideoClosedEarlyGrantsNothingAndLeavesThePanelOpen) {
     watchToTheEnd();
     EXPECT_EQ(gm.coinGame, 10);
     EXPECT_TRUE(panelOpen());
-    EXPECT_FALSE(ads().ResumeFromAds.load());
+    EXPECT_FALSE(resumeFromAds());
 }
 
 TEST_F(UnlockPanelTest, CloseHidesThePanelShowsTheMainMenuAndGrantsNothing) {

@@ -1,9 +1,12 @@
 #include <thread>
 
+#include "engine/time/wall_clock.h"
 #include "game/scenes/build_ads.h"
 #include "game/services/reward_dispatch.h"
 #include "game/support/ads_unit_fixture.h"
+#include "platform/adquality/local_ad_quality_service.h"
 #include "platform/ads/ads_config.h"
+#include "platform/attribution/local_attribution_service.h"
 
 namespace {
 
@@ -84,7 +87,7 @@ TEST_F(AdsManagerTest, RewardArrivesOffTheMainThreadAndRunsOnTheNextFrame) {
     game::GameManager& gm = makeGameManager();
     makeAds();
     requestVideo(TYPEREWARDVIDEO::GET_PHEP, "GetMage");
-    EXPECT_TRUE(ads().ResumeFromAds.load());
+    EXPECT_TRUE(resumeFromAds());
     // Run until the reward callback has queued the grant, then one frame more.
     for (int i = 0; i < 600 && engine->actions().pendingCount() == 0; ++i) engine->runFrame();
     ASSERT_EQ(engine->actions().pendingCount(), 1u);
@@ -109,7 +112,7 @@ TEST_F(AdsManagerTest, VideoClosedEarlyOrFailingGrantsNothingClearsResumeAndLoad
         requestVideo(TYPEREWARDVIDEO::GET_NEAR, "GetNear");
         watchToTheEnd();
         EXPECT_EQ(ctx.gameManager->listInfoPlayer.size(), 0u) << c.line;
-        EXPECT_FALSE(ads().ResumeFromAds.load()) << c.line;
+        EXPECT_FALSE(resumeFromAds()) << c.line;
         EXPECT_EQ(linesWith(c.line), 1u);
         EXPECT_FALSE(ads().IsLoadRewardedAd());
         engine->runFor(1.0);
@@ -197,13 +200,13 @@ TEST_F(AdsManagerTest, ABannerLoadedBeforeTheRetryCancelsIt) {
 TEST_F(AdsManagerTest, InterstitialShowsReloadsAfterClosingAndRetriesFailedLoads) {
     makeAds();
     ads().ShowInterstitialAd("InterWin");
-    EXPECT_TRUE(ads().ResumeFromAds.load());
+    EXPECT_TRUE(resumeFromAds());
     engine->runFrame();
     EXPECT_EQ(service->screenState().onScreen, platform::AdOnScreen::Interstitial);
     EXPECT_EQ(linesWith("InterstitialAdShowSucceededEvent"), 1u);
     watchToTheEnd();
     EXPECT_EQ(linesWith("InterstitialAdClosedEvent"), 1u);
-    EXPECT_FALSE(ads().ResumeFromAds.load());
+    EXPECT_FALSE(resumeFromAds());
     engine->runFor(1.0);
     EXPECT_TRUE(ads().IsLoadInterstitialAd());
 
@@ -227,6 +230,50 @@ TEST_F(AdsManagerTest, ConsentAndPauseArePassedToTheService) {
     ads().OnApplicationPause(true);
     EXPECT_TRUE(service->paused());
     EXPECT_EQ(linesWith("OnApplicationPause: True"), 1u);
+
+    // The engine's application pause reaches the manager the same way.
+    engine->setApplicationPaused(false);  // the engine was not paused: no change, no call
+    EXPECT_EQ(linesWith("OnApplicationPause: False"), 0u);
+    engine->setApplicationPaused(true);
+    EXPECT_EQ(linesWith("OnApplicationPause: True"), 2u);
+    engine->setApplicationPaused(false);
+    EXPECT_FALSE(service->paused());
+    EXPECT_EQ(linesWith("OnApplicationPause: False"), 1u);
+}
+
+// The ad-quality service starts with the app key and a listener that logs how it
+// went; the attribution service's ad-revenue module starts with the manager.
+TEST_F(AdsManagerTest, StartsAdQualityWithTheAppKeyAndTheAdRevenueModule) {
+    const struct {
+        const char* appKey;
+        const char* line;
+    } cases[] = {{"k-77-secret", "AdQualitySdkInit: adQualitySdkInitSuccess"},
+                 {"", "AdQualitySdkInit: adQualitySdkInitFailed invalid_key, No app key was given."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        // A run of its own per case: the services first, so the engine goes before them.
+        game::GameContext context;
+        platform::LocalMediationService mediation(platform::LocalAdsOptions{}, outcomes, log);
+        auto e = std::make_unique<eng::Engine>(eng::EngineConfig{}, log, store.get());
+        eng::SettableWallClock wall(e->time());
+        platform::LocalAdQualityService quality({}, wall, log);
+        platform::LocalAttributionService attribution({}, wall, log);
+        e->setService(&context);
+        e->setService<platform::AdMediationService>(&mediation);
+        e->setService<platform::AdQualityService>(&quality);
+        e->setService<platform::AttributionService>(&attribution);
+        e->addFrameHook([&quality](double now) { quality.tick(now); });
+        auto& manager = e->createObject("AdsManager")->addComponent<game::AdsManager>();
+        manager.appKey = c.appKey;
+        EXPECT_FALSE(attribution.adRevenueStarted());
+        e->runFor(1.0);
+        EXPECT_TRUE(attribution.adRevenueStarted());
+        EXPECT_EQ(linesWith(c.line), 1u);
+        EXPECT_EQ(linesWith("AdQualitySdkInit"), 1u) << "one answer, naming the listener";
+        EXPECT_EQ(linesWith("k-77-secret"), 0u) << "the key is never logged";
+        e.reset();
+        log.startCapture();  // the next case counts afresh
+    }
 }
 
 TEST_F(AdsManagerTest, WithoutAnAdServiceEverythingIsQuietlyOff) {

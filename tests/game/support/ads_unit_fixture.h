@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/scenes/reward_table.h"
 #include "game/services/ads_manager.h"
+#include "game/services/app_open_ad_manager.h"
 #include "platform/ads/ad_outcomes.h"
 #include "platform/ads/local_mediation_service.h"
 
@@ -80,6 +81,9 @@ protected:
         if (a == nullptr) throw std::runtime_error("no AdsManager");
         return *a;
     }
+
+    // The flag AdsManager holds while one of its full-screen ads is up.
+    bool resumeFromAds() { return game::AppOpenAdManager::Instance(*engine).ResumeFromAds.load(); }
 
     // Frames until a full-screen ad left the screen and what its callbacks queued ran.
     void watchToTheEnd() {
