@@ -98,9 +98,6 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
             return std::nullopt;
         case Op::PrintAudio:
             return printAudio();
-    return std::nullopt;
-}
-
         case Op::PrintRecords:
             return printRecords(c);
     }

@@ -64,9 +64,22 @@ TEST(AutoplayRun, PlaysToLevel12WithAnalyticsUnavailable) {
     EXPECT_NE(log.find("[error] AnalyticsControl: the analytics service cannot be used (status unavailable)"),
               std::string::npos)
         << log;
-    const std::string records = app_test::readText(data / "analytics.jsonl");
-    EXPECT_EQ(app_test::lineCount(records), 1u) << "only the check's answer: " << records;
-    EXPECT_EQ(records.find("\"event\""), std::string::npos) << records;
+    // The check's answer, then only ad-revenue reports: they go out whatever the
+    // game's readiness, and no game event does.
+    std::istringstream records(app_test::readText(data / "analytics.jsonl"));
+    std::string line;
+    int checks = 0;
+    int impressions = 0;
+    while (std::getline(records, line)) {
+        if (line.find("\"check\"") != std::string::npos) {
+            ++checks;
+        } else {
+            EXPECT_NE(line.find("\"event\":\"ad_impression_ironsource\""), std::string::npos) << line;
+            ++impressions;
+        }
+    }
+    EXPECT_EQ(checks, 1);
+    EXPECT_GT(impressions, 0) << "the interstitials after the wins report their revenue";
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST_P(AnalyticsUnusable, LogsTheStatusOnceAndSendsNoGameEvent) {
     EXPECT_EQ(analyticsChecks(), 1u);
     EXPECT_EQ(analyticsEvents(), Events{});
     EXPECT_TRUE(logLinesWith("Analytics event").empty());
+    EXPECT_GT(impressionReports(), 0u) << "the banner's revenue is still reported";
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, AnalyticsUnusable,

@@ -113,13 +113,26 @@ protected:
         return out;
     }
     // The names of the events the analytics service received, in order.
+    // The game events the analytics record holds, in order; the ad-revenue reports
+    // ("ad_impression_ironsource") go out whatever the game's readiness and are left out.
     std::vector<std::string> analyticsEvents() const {
         std::vector<std::string> names;
         for (const nlohmann::json& line : records(platform::kAnalyticsRecordFile)) {
-            if (line.contains("event")) names.push_back(line["event"].get<std::string>());
+            if (!line.contains("event")) continue;
+            std::string name = line["event"].get<std::string>();
+            if (name != kImpressionReport) names.push_back(std::move(name));
         }
         return names;
     }
+    // How many ad-revenue reports the analytics record holds.
+    size_t impressionReports() const {
+        size_t n = 0;
+        for (const nlohmann::json& line : records(platform::kAnalyticsRecordFile)) {
+            n += line.contains("event") && line["event"] == kImpressionReport ? 1 : 0;
+        }
+        return n;
+    }
+    static constexpr const char* kImpressionReport = "ad_impression_ironsource";
     // How many dependency checks the analytics service answered.
     size_t analyticsChecks() const {
         size_t n = 0;
