@@ -1,14 +1,23 @@
 #include "app/session.h"
 
+#include "app/scenes.h"
+#include "engine/log/log_text.h"
 #include "game/levels/duel_nicknames.h"
 #include "game/scenes/game_setup.h"
 #include "platform/network/network_reachability.h"
 
-#include "app/scenes.h"
-
 namespace app {
 
 namespace {
+
+// The folder runApp found and checked; a session made directly (tests, benchmarks) reads
+// the source tree's.
+std::filesystem::path assetsFor(const AppOptions& options) {
+#ifdef MF_SOURCE_ASSETS_DIR
+    if (options.assetsDir.empty()) return MF_SOURCE_ASSETS_DIR;
+#endif
+    return options.assetsDir;
+}
 
 eng::EngineConfig configFor(const AppOptions& options) {
     eng::EngineConfig config;
@@ -26,7 +35,9 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     // Scripts and the bot must print the same on every machine: they see a network.
     const bool reproducible = options.mode == RunMode::Script || options.mode == RunMode::Autoplay;
     engine_->setService(&platform::reachabilityForRun(options.offline, reproducible));
-    engine_->setService(&game::processDuelNicknames(MF_ASSETS_DIR, log));
+    const std::filesystem::path assets = assetsFor(options);
+    log.info("assets: " + eng::shownText(assets.string(), eng::kShownPathLimit));
+    engine_->setService(&game::processDuelNicknames(assets, log));
     eng::WallClock* wallClock = &systemClock_;
     if (options.mode != RunMode::Windowed) {
         settableClock_ = std::make_unique<eng::SettableWallClock>(engine_->time());
@@ -40,7 +51,7 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     services_->registerWith(*engine_);
     context_.noAds = options.noAds;
     if (options.level) context_.hackLevelOnce = *options.level - 1;
-    game::setUpGame(*engine_, context_, tuning_, MF_ASSETS_DIR);
+    game::setUpGame(*engine_, context_, tuning_, assets);
     registerScenes(*engine_);
 }
 
