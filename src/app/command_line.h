@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay, Notifications };
+enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay, Notifications, Save };
 
 enum class PrefsAction { List, Get, Set };
 
@@ -21,6 +21,14 @@ struct PrefsRequest {
     eng::SettingValue value;  // for set, typed as asked
 };
 
+enum class SaveAction { Export, Import, Reset };
+
+// `save export FILE`, `save import FILE`, `save reset`.
+struct SaveRequest {
+    SaveAction action = SaveAction::Export;
+    std::filesystem::path file;  // for export and import
+};
+
 struct AppOptions {
     RunMode mode = RunMode::Windowed;
     std::filesystem::path dataDir;  // empty: the default data folder
@@ -28,6 +36,8 @@ struct AppOptions {
     std::optional<int> frames;  // none: until the scene quits, or the frame limit
     std::filesystem::path script;
     PrefsRequest prefs;
+    SaveRequest save;
+    std::filesystem::path assetsDir;  // --assets DIR; runApp puts the folder found here (asset_folder.h)
     std::optional<int> level;  // --level N: start at displayed level N (a HackLevel in the first scene)
     bool noAds = false;        // --no-ads: rewarded-video gates with a no-ads shortcut grant at once
     bool offline = false;      // --offline: the network counts as unreachable
@@ -36,8 +46,8 @@ struct AppOptions {
     int autoplayLevels = 0;            // --autoplay N: a bot plays N levels headless
 };
 
-// Either options to run with, or what to print and the exit code: the help text on
-// stdout with 0, or one error line on stderr with 2.
+// Either options to run with, or what to print and the exit code: the help text or
+// the version on stdout with 0, or one error line on stderr with 2.
 struct ParsedCommandLine {
     std::optional<AppOptions> options;
     int exitCode = 0;
