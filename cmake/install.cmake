@@ -34,8 +34,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "merge-and-battle game\n Buy heroes, drag identical ones together to merge them into stronger ones,\n and press Fight.")
+set(CPACK_PACKAGE_DESCRIPTION "Buy heroes, drag identical ones together to merge them into stronger ones, and press Fight.")
 # The libraries the program links (found by dpkg-shlibdeps) and the font it draws with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")

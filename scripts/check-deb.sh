@@ -11,7 +11,7 @@ if dpkg-query -W -f='${Status}' mergefront 2>/dev/null | grep -q 'install ok ins
   exit 1
 fi
 
-deb=$("$root/scripts/package.sh" | tail -n 1)
+deb=$("$root/scripts/package.sh" | tee /dev/stderr | tail -n 1) || { echo "check-deb: building the package failed" >&2; exit 1; }
 echo "== $deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends
 # Nothing of the build in the package: only the program's own layout under /usr.

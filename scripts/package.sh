@@ -14,9 +14,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # off, and the compiler writes source paths relative to the tree.
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMF_SOURCE_ASSETS=OFF -DMF_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root/=" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-targets=(mergefront)
-if grep -q '^mf_icons' <(cmake --build "$dir" --target help | sed 's/^ *//; s/:.*//'); then targets+=(mf_icons); fi
-cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+# The program and its icons (a package is for the desktop: the build needs the front end).
+cmake --build "$dir" -j "$jobs" --target mergefront mf_icons
 rm -f "$dir"/mergefront_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 ls "$dir"/mergefront_*.deb

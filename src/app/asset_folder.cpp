@@ -10,10 +10,6 @@ namespace app {
 
 namespace {
 
-bool switchedOn(const char* value) {
-    return value != nullptr && std::string_view(value) != "" && std::string_view(value) != "0";
-}
-
 std::string shownPath(const std::filesystem::path& path) { return eng::shownText(path.string(), eng::kShownPathLimit); }
 
 std::string searched(const std::vector<AssetCandidate>& candidates) {
@@ -36,7 +32,10 @@ AssetPlaces currentAssetPlaces(const std::filesystem::path& option) {
     places.executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) places.executable.clear();
 #ifdef MF_SOURCE_ASSETS_DIR
-    if (!switchedOn(std::getenv("MERGEFRONT_NO_SOURCE_ASSETS"))) places.sourceTree = MF_SOURCE_ASSETS_DIR;
+    const char* off = std::getenv("MERGEFRONT_NO_SOURCE_ASSETS");
+    if (off == nullptr || std::string_view(off) == "" || std::string_view(off) == "0") {
+        places.sourceTree = MF_SOURCE_ASSETS_DIR;
+    }
 #endif
     return places;
 }
