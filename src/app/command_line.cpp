@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -84,7 +87,49 @@ struct RawArguments {
     CLI::App* saveImport = nullptr;
     CLI::App* saveReset = nullptr;
     std::string saveFile;
+    CLI::App* balance = nullptr;
+    std::string balanceSeeds;
+    CLI::Option* balanceLevels = nullptr;
+    std::string tuningDir;
 };
+
+// "A-B" (A <= B) or a single "A": the seeds of a balance run.
+std::optional<std::pair<uint64_t, uint64_t>> seedRange(const std::string& text) {
+    const size_t dash = text.find('-');
+    auto number = [](std::string_view part) -> std::optional<uint64_t> {
+        uint64_t value = 0;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        return value;
+    };
+    const std::string_view all(text);
+    const auto first = number(all.substr(0, dash));
+    const auto last = dash == std::string::npos ? first : number(all.substr(dash + 1));
+    if (!first || !last || *first > *last) return std::nullopt;
+    return std::make_pair(*first, *last);
+}
+
+// The balance lab's own options (app/balance).
+void describeBalance(CLI::App& cli, RawArguments& raw, AppOptions& options) {
+    raw.balance = cli.add_subcommand("balance", "the bot plays many seeds in parallel and reports the curve per level");
+    raw.balance->fallthrough();
+    raw.balance->add_option("--seeds", raw.balanceSeeds, "seeds to play, A-B (both included) or one seed")
+        ->default_val("1-20");
+    raw.balanceLevels = raw.balance->add_option("--levels", options.balance.levels, "play each seed up to this level")
+                            ->transform(wholeNumber(1, game::kTopSavedLevel + 1, "POSITIVE"));
+    raw.balance->add_option("--jobs", options.balance.jobs, "game instances at once (default: one per core)")
+        ->transform(wholeNumber(1, 256, "POSITIVE"));
+    raw.balance->add_option("--csv", options.balance.csv, "write one row per attempt to FILE")
+        ->check(notEmpty("file name"));
+    raw.balance->add_option("--chart", options.balance.chartDir, "draw PNG charts of the CSV into DIR")
+        ->check(notEmpty("folder name"));
+    raw.balance->add_flag("--merge-table", options.balance.mergeTable,
+                          "fight merged heroes against the pairs they replace, and kind against kind");
+    raw.balance->add_option("--tuning", raw.tuningDir, "read heroes.json from DIR instead of assets/")
+        ->check(notEmpty("folder name"));
+    raw.balance->add_flag("--videos", options.balance.videos, "the bot watches the videos it is offered");
+    raw.balance->add_flag("--duels", options.balance.duels, "the bot also plays duels once they are open");
+}
 
 void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
     cli.fallthrough();
@@ -146,6 +191,7 @@ void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
         ->check(notEmpty("file name"));
     raw.saveReset = raw.save->add_subcommand("reset", "start again: move the saved game aside");
     for (CLI::App* sub : {raw.saveExport, raw.saveImport, raw.saveReset}) sub->fallthrough();
+    describeBalance(cli, raw, options);
 }
 
 ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
@@ -196,6 +242,19 @@ ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
         options.save.action = raw.saveImport->parsed()  ? SaveAction::Import
                               : raw.saveReset->parsed() ? SaveAction::Reset
                                                         : SaveAction::Export;
+    }
+
+    if (raw.balance->parsed()) {
+        if (raw.prefs->parsed() || raw.notifications->parsed() || options.mode != RunMode::Windowed || options.frames)
+            return failure("balance takes no other command, --script, --frames, --autoplay or --headless");
+        const auto seeds = seedRange(raw.balanceSeeds);
+        if (!seeds) return failure("balance --seeds: expected A-B with A <= B, got '" + raw.balanceSeeds + "'");
+        if (raw.balanceLevels->count() == 0 && !options.balance.mergeTable)
+            return failure("balance needs --levels N (or --merge-table)");
+        options.mode = RunMode::Balance;
+        options.balance.firstSeed = seeds->first;
+        options.balance.lastSeed = seeds->second;
+        options.tuningDir = raw.tuningDir;
     }
 
     ParsedCommandLine out;

@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay, Notifications, Save };
+enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay, Notifications, Save, Balance };
 
 enum class PrefsAction { List, Get, Set };
 
@@ -29,6 +29,18 @@ struct SaveRequest {
     std::filesystem::path file;  // for export and import
 };
 
+// `balance --seeds A-B --levels N ...`: the balance lab (app/balance).
+struct BalanceRequest {
+    uint64_t firstSeed = 1, lastSeed = 1;
+    int levels = 0;
+    int jobs = 0;  // 0: one per core
+    std::filesystem::path csv;
+    std::filesystem::path chartDir;
+    bool mergeTable = false;
+    bool videos = false;
+    bool duels = false;
+};
+
 struct AppOptions {
     RunMode mode = RunMode::Windowed;
     std::filesystem::path dataDir;  // empty: the default data folder
@@ -44,6 +56,8 @@ struct AppOptions {
     bool autoplayDuels = false;  // --autoplay-duels: the bot also plays duels when they are open
     std::filesystem::path screenshot;  // --screenshot FILE.png: render, save the last frame, exit
     int autoplayLevels = 0;            // --autoplay N: a bot plays N levels headless
+    std::filesystem::path tuningDir;   // balance --tuning DIR: heroes.json from DIR instead of assets/
+    BalanceRequest balance;            // the balance subcommand
 };
 
 // Either options to run with, or what to print and the exit code: the help text or

@@ -7,6 +7,7 @@
 
 #include "app/asset_folder.h"
 #include "app/autoplay/autoplay_bot.h"
+#include "app/balance/balance_command.h"
 #include "app/data_folder.h"
 #include "app/displayed_frame.h"
 #include "app/notifications_command.h"
@@ -103,7 +104,7 @@ int runAutoplay(const AppOptions& options, const std::filesystem::path& dataDir,
     Session session(options, dataDir, log);
     session.start();
     session.engine().runFrame();
-    autoplay::AutoplayBot bot(session.engine(), std::cout, options.autoplayDuels);
+    autoplay::AutoplayBot bot(session.engine(), std::cout, {options.autoplayDuels, false, options.seed});
     const int code = bot.play(options.autoplayLevels);
     const bool saved = session.finish();
     if (log.errorCount() > 0) {
@@ -144,8 +145,9 @@ int runApp(const AppOptions& given, const WindowRunner& window, const WindowChec
         return 1;
     }
     // Everything that writes the store holds the folder; reading the settings does not need to.
+    // The balance lab keeps its games in memory and never touches the store.
     const bool reads = (options.mode == RunMode::Prefs && options.prefs.action != PrefsAction::Set) ||
-                       options.mode == RunMode::Notifications ||
+                       options.mode == RunMode::Notifications || options.mode == RunMode::Balance ||
                        (options.mode == RunMode::Save && options.save.action == SaveAction::Export);
     std::optional<DataFolderLock> lock;
     if (!reads) {
@@ -172,6 +174,9 @@ int runApp(const AppOptions& given, const WindowRunner& window, const WindowChec
             return runScript(options, dataDir, log, window);
         case RunMode::Autoplay:
             return runAutoplay(options, dataDir, log);
+        case RunMode::Balance:
+            log.setEchoToStderr(false);
+            return balance::runBalance(options, std::cout, std::cerr);
         case RunMode::Headless:
             if (!options.screenshot.empty()) return runWindowed(options, dataDir, log, window);
             return runHeadless(options, dataDir, log);

@@ -10,15 +10,6 @@ namespace app {
 
 namespace {
 
-// The folder runApp found and checked; a session made directly (tests, benchmarks) reads
-// the source tree's.
-std::filesystem::path assetsFor(const AppOptions& options) {
-#ifdef MF_SOURCE_ASSETS_DIR
-    if (options.assetsDir.empty()) return MF_SOURCE_ASSETS_DIR;
-#endif
-    return options.assetsDir;
-}
-
 eng::EngineConfig configFor(const AppOptions& options) {
     eng::EngineConfig config;
     config.seed = options.seed;
@@ -28,16 +19,25 @@ eng::EngineConfig configFor(const AppOptions& options) {
 
 }  // namespace
 
+std::filesystem::path assetsFor(const AppOptions& options) {
+#ifdef MF_SOURCE_ASSETS_DIR
+    if (options.assetsDir.empty()) return MF_SOURCE_ASSETS_DIR;
+#endif
+    return options.assetsDir;
+}
+
 Session::Session(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log)
     : mode_(options.mode),
-      store_(eng::SettingsStore::open(dataDir, log)),
+      store_(dataDir.empty() ? eng::SettingsStore::openInMemory(log) : eng::SettingsStore::open(dataDir, log)),
       engine_(std::make_unique<eng::Engine>(configFor(options), log, store_.get())) {
     // Scripts and the bot must print the same on every machine: they see a network.
-    const bool reproducible = options.mode == RunMode::Script || options.mode == RunMode::Autoplay;
+    const bool reproducible =
+        options.mode == RunMode::Script || options.mode == RunMode::Autoplay || options.mode == RunMode::Balance;
     engine_->setService(&platform::reachabilityForRun(options.offline, reproducible));
     const std::filesystem::path assets = assetsFor(options);
     log.info("assets: " + eng::shownText(assets.string(), eng::kShownPathLimit));
-    engine_->setService(&game::processDuelNicknames(assets, log));
+    nicknames_ = game::readDuelNicknames(assets / game::kDuelNicknamesFile, log);
+    engine_->setService(&nicknames_);
     eng::WallClock* wallClock = &systemClock_;
     if (options.mode != RunMode::Windowed) {
         settableClock_ = std::make_unique<eng::SettableWallClock>(engine_->time());
@@ -46,12 +46,17 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     }
     engine_->setService<eng::WallClock>(wallClock);
     engine_->setService<eng::StepRate>(&stepRate_);
-    services_ = std::make_unique<platform::LocalServices>(platform::loadServicesConfig(dataDir, log), options.seed,
-                                                          dataDir, *wallClock, adOutcomes_, log);
+    platform::ServicesConfig servicesConfig =
+        dataDir.empty() ? platform::defaultServicesConfig({}) : platform::loadServicesConfig(dataDir, log);
+    services_ = std::make_unique<platform::LocalServices>(std::move(servicesConfig), options.seed, dataDir, *wallClock,
+                                                          adOutcomes_, log);
     services_->registerWith(*engine_);
     context_.noAds = options.noAds;
     if (options.level) context_.hackLevelOnce = *options.level - 1;
     game::setUpGame(*engine_, context_, tuning_, assets);
+    // Other hero tables to try (mergefront balance --tuning DIR); the scenes read
+    // them when they build their templates.
+    if (!options.tuningDir.empty()) tuning_.load(options.tuningDir, log);
     registerScenes(*engine_);
 }
 

@@ -10,16 +10,23 @@
 #include "engine/time/step_rate.h"
 #include "engine/time/wall_clock.h"
 #include "game/core/game_context.h"
+#include "game/levels/duel_nicknames.h"
 #include "game/scenes/tuning.h"
 #include "platform/ads/ad_outcomes.h"
 #include "platform/local_services/local_services.h"
 
 namespace app {
 
+// The assets folder of a run: the one runApp found and checked (AppOptions::assetsDir), or
+// for a session made directly (tests, benchmarks) the source tree's.
+std::filesystem::path assetsFor(const AppOptions& options);
+
 // One run of the game with what it owns: the settings store in the data folder, the
 // platform services and the wall clock handed to the engine, and the engine with every
 // scene registered. The window reads the system's date and time; every other run a
 // settable clock from SettableWallClock::kStart on, so it prints the same everywhere.
+// With no data folder (an empty path) nothing is kept on disk: the store lives in
+// memory and the services write no records, so many sessions can run side by side.
 class Session {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;  // headless runs use a fixed frame
@@ -47,6 +54,7 @@ private:
     std::unique_ptr<eng::SettingsStore> store_;
     platform::ScriptedAdOutcomes adOutcomes_;
     game::Tuning tuning_;
+    game::DuelNicknames nicknames_;  // this run's copy: sessions share nothing they could change
     game::GameContext context_;
     eng::SystemWallClock systemClock_;
     std::unique_ptr<eng::SettableWallClock> settableClock_;  // runs on the engine's frame clock

@@ -1,11 +1,14 @@
 #include "app/autoplay/autoplay_bot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
-#include <functional>
 #include <cstdio>
+#include <functional>
 
+#include "app/autoplay/shown_amount.h"
 #include "engine/log/log.h"
+#include "engine/settings/settings_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
@@ -16,6 +19,9 @@ namespace {
 
 constexpr int kFramesPerFightCheck = 30;
 constexpr double kBoardPhaseLimit = 120.0;  // game seconds of recruiting and merging at most
+constexpr int kMostArrangeMoves = 6;        // drags that only place heroes, per level
+constexpr int kFrontRow = 2;                // the row nearest the enemy
+constexpr double kVideoWaitLimit = 10.0;    // game seconds; a video plays for 3
 
 std::string oneDecimal(double v) {
     char buf[32];
@@ -49,15 +55,50 @@ void AutoplayBot::drag(std::pair<int, int> from, std::pair<int, int> to) {
     engine_.runFrames(2);
 }
 
+bool AutoplayBot::triedAndFailed(std::pair<int, int> from, std::pair<int, int> to) const {
+    return std::find(failedDrags_.begin(), failedDrags_.end(), std::make_pair(from, to)) != failedDrags_.end();
+}
+
+int64_t AutoplayBot::savedWallet() const {
+    // For the report only: the bot decides from the shown coins.
+    const eng::SettingsStore* store = engine_.settings();
+    if (store == nullptr) return 0;
+    const std::string text = store->getString("mCoin", "0");
+    int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void AutoplayBot::watchVideo(const std::string& button) {
+    if (!press(button)) return;
+    const double start = engine_.time().time();
+    // The video covers the game until it ends; its reward arrives a frame later.
+    while (engine_.time().time() - start < kVideoWaitLimit) {
+        engine_.runFrames(kFramesPerFightCheck);
+        if (engine_.time().time() - start > 3.5) break;
+    }
+}
+
 void AutoplayBot::fail(const std::string& why) {
     if (failure_.empty()) failure_ = why;
 }
 
-bool AutoplayBot::dismissPanels() {
-    if (duels_ && active("FindUserPVPPanel")) return false;
-    // The unlock panel, the hero offer, the new-environment panel, the duel's unlock
-    // panel and the connectivity popup: closing them declines their videos. (A duel's
-    // unlock panel is kept open while the bot is entering a duel.)
+bool AutoplayBot::dismissPanels(LevelResult& result) {
+    if (options_.duels && active("FindUserPVPPanel")) return false;
+    // The unlock panel and the hero offer each offer a video; the new-environment panel,
+    // the duel's unlock panel and the connectivity popup only inform or ask for one.
+    for (const char* video : {"PressGetCoinUnlockHero_VideoAds", "PressClampOffer_VideoAds"}) {
+        if (!active(video)) continue;
+        ++result.videosOffered;
+        if (options_.videos) {
+            watchVideo(video);
+            if (!active(video)) return true;
+        }
+        ++result.videosDeclined;
+        break;
+    }
+    // Closing them declines their videos. (A duel's unlock panel is kept open while
+    // the bot is entering a duel.)
     for (const char* close : {"PressClose", "PressCloseUnlockPVP", "PressCloseInternet"}) {
         if (press(close)) return true;
     }
@@ -80,36 +121,101 @@ bool AutoplayBot::followTutorial(const BoardView& board) {
 }
 
 bool AutoplayBot::mergeOnce(const BoardView& board) {
-    BoardView candidates = board;
-    for (;;) {
-        const auto pair = candidates.mergePair();
-        if (!pair) return false;
-        const std::pair<int, int> from{pair->second.column, pair->second.row}, to{pair->first.column, pair->first.row};
-        if (std::find(failedMerges_.begin(), failedMerges_.end(), std::make_pair(from, to)) != failedMerges_.end()) {
-            std::erase_if(candidates.heroes, [&](const SeenHero& h) { return h.column == from.first && h.row == from.second; });
-            continue;
-        }
-        drag(from, to);
-        if (readBoard(engine_).heroes.size() == board.heroes.size()) failedMerges_.push_back({from, to});
-        return true;
+    std::vector<std::pair<SeenHero, SeenHero>> pairs;
+    for (const auto& pair : board.mergePairs()) {
+        if (!triedAndFailed({pair.second.column, pair.second.row}, {pair.first.column, pair.first.row}))
+            pairs.push_back(pair);
     }
+    if (pairs.empty()) {
+        // Every merge of the lowest level was refused: look one level up, without them.
+        BoardView rest = board;
+        bool removed = false;
+        for (const auto& pair : board.mergePairs()) {
+            std::erase_if(rest.heroes, [&](const SeenHero& h) {
+                return h.column == pair.second.column && h.row == pair.second.row;
+            });
+            removed = true;
+        }
+        return removed && mergeOnce(rest);
+    }
+    // Equal merges: the player model picks one.
+    const auto& [keep, moved] = pairs[model_.pick(pairs.size())];
+    const std::pair<int, int> from{moved.column, moved.row}, to{keep.column, keep.row};
+    drag(from, to);
+    if (readBoard(engine_).heroes.size() == board.heroes.size()) failedDrags_.push_back({from, to});
+    return true;
 }
 
-bool AutoplayBot::recruitOnce(const BoardView& board) {
+bool AutoplayBot::recruitOnce(const BoardView& board, LevelResult& result) {
     if (board.freeCells.empty()) return false;
-    // Warriors hold the front; archers and mages shoot from behind them.
-    const int near = board.count("Near"), far = board.count("Far"), phep = board.count("Phep");
-    std::vector<std::pair<const char*, const char*>> wanted;  // (button, its price text)
-    if (near <= far + phep) wanted.push_back({"PressCreatePlayerNear", "CoinBuyNear_Txt"});
-    if (far <= phep) wanted.push_back({"PressCreatePlayerFar", "CoinBuyFar_Txt"});
-    wanted.push_back({"PressCreatePhep", "CoinBuyPhep_Txt"});
-    wanted.push_back({"PressCreatePlayerFar", "CoinBuyFar_Txt"});
-    wanted.push_back({"PressCreatePlayerNear", "CoinBuyNear_Txt"});
-    for (const auto& [button, price] : wanted) {
+    const auto coins = shownAmount(text("Coin_Txt"));
+    const double keep = static_cast<double>(levelStartWallet_) * model_.level().reserve;
+    bool wantedVideo = false;
+    for (const std::string& kind : model_.recruitOrder(board.count("Near"), board.count("Far"), board.count("Phep"))) {
+        const std::string button = kind == "Near"  ? "PressCreatePlayerNear"
+                                   : kind == "Far" ? "PressCreatePlayerFar"
+                                                   : "PressCreatePhep";
+        const std::string priceText = "CoinBuy" + kind + "_Txt";
+        if (!active(button)) continue;
         // A shown price means the coins suffice; a video icon instead means a video.
-        if (active(button) && active(price)) return press(button);
+        if (active(priceText)) {
+            const auto price = shownAmount(text(priceText));
+            if (coins && price && *coins - *price < keep) continue;  // saving this level
+            return press(button);
+        }
+        if (!wantedVideo && active("VideoAds" + kind)) {
+            wantedVideo = true;
+            if (options_.videos) {
+                ++result.videosOffered;
+                watchVideo(button);
+                return true;
+            }
+        }
+    }
+    if (wantedVideo && !options_.videos && recruitVideoCounted_ == false) {
+        // Counted once a level: the bot wanted a hero and was offered one for a video.
+        recruitVideoCounted_ = true;
+        ++result.videosOffered;
+        ++result.videosDeclined;
     }
     return false;
+}
+
+bool AutoplayBot::arrangeOnce(const BoardView& board) {
+    if (!model_.level().arrange || arrangeMoves_ >= kMostArrangeMoves) return false;
+    std::vector<std::pair<int, int>> front, back;
+    for (const auto& cell : board.freeCells) (cell.second == kFrontRow ? front : back).push_back(cell);
+    // Warriors walk to the enemy; ranged heroes shoot from behind them. The highest
+    // level goes first.
+    const SeenHero* mover = nullptr;
+    const std::vector<std::pair<int, int>>* to = nullptr;
+    for (const SeenHero& h : board.heroes) {
+        const bool warrior = h.kind == "Near";
+        const auto& cells = warrior ? front : back;
+        if (cells.empty() || (warrior ? h.row == kFrontRow : h.row != kFrontRow)) continue;
+        const auto& candidates = cells;
+        const bool open = std::any_of(candidates.begin(), candidates.end(), [&](const auto& c) {
+            return !triedAndFailed({h.column, h.row}, c);
+        });
+        if (open && (mover == nullptr || h.level > mover->level)) {
+            mover = &h;
+            to = &cells;
+        }
+    }
+    if (mover == nullptr) return false;
+    std::vector<std::pair<int, int>> open;
+    for (const auto& c : *to) {
+        if (!triedAndFailed({mover->column, mover->row}, c)) open.push_back(c);
+    }
+    const std::pair<int, int> from{mover->column, mover->row}, target = open[model_.pick(open.size())];
+    drag(from, target);
+    ++arrangeMoves_;
+    const BoardView after = readBoard(engine_);
+    const bool moved = std::any_of(after.heroes.begin(), after.heroes.end(), [&](const SeenHero& h) {
+        return h.column == target.first && h.row == target.second;
+    });
+    if (!moved) failedDrags_.push_back({from, target});
+    return true;
 }
 
 bool AutoplayBot::useFreeSkill() {
@@ -133,14 +239,23 @@ bool AutoplayBot::useFreeSkill() {
 
 bool AutoplayBot::playOneLevel(LevelResult& result) {
     result.level = text("Level_Txt");
-    failedMerges_.clear();
+    const eng::SettingsStore* store = engine_.settings();
+    result.levelNumber = (store != nullptr ? store->getInt("level", 0) : 0) + 1;
+    const std::string caption = text("NameLevel_Txt");
+    result.kind = caption == "BOSS" ? "boss" : caption == "BONUS COIN" ? "coins" : "normal";
+    result.coinsBefore = savedWallet();
+    failedDrags_.clear();
+    arrangeMoves_ = 0;
+    recruitVideoCounted_ = false;
+    model_.startLevel();
     const double boardStart = engine_.time().time();
-    // Board phase: tidy up, recruit and merge until nothing more can be done (or,
-    // should a gesture keep failing, until the board phase has lasted long enough).
+    bool walletRead = false;
+    // Board phase: tidy up, recruit, merge and place until nothing more can be done
+    // (or, should a gesture keep failing, until the board phase has lasted long enough).
     for (;;) {
         if (active("WinGamePanel") || active("LoseGamePanel")) break;  // an empty line-up ends at once
         const double spent = engine_.time().time() - boardStart;
-        if (dismissPanels()) continue;
+        if (dismissPanels(result)) continue;
         if (!active("PressFight")) {
             if (spent > kBoardPhaseLimit) {
                 fail("no Fight button within " + oneDecimal(kBoardPhaseLimit) + " s on " + result.level);
@@ -150,20 +265,30 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
             continue;
         }
         if (spent > kBoardPhaseLimit) break;
-        if (const long long gift = takeDailyGift()) {
+        if (const long long gift = takeDailyGift(result)) {
             result.dailyGift += gift;
             continue;
         }
-        if (const long long prize = takeFreeSpin()) {
+        if (const long long prize = takeFreeSpin(result)) {
             result.spinPrize += prize;
             continue;
         }
+        if (!walletRead) {
+            // What the level's saving habit keeps back is measured once the gifts are in.
+            levelStartWallet_ = static_cast<int64_t>(shownAmount(text("Coin_Txt")).value_or(0.0));
+            walletRead = true;
+        }
         const BoardView board = readBoard(engine_);
-        if (followTutorial(board) || mergeOnce(board) || recruitOnce(board)) continue;
-        if (duels_ && !lastWasDuel_ && enterDuel()) {
+        if (followTutorial(board)) continue;
+        if (model_.level().buyFirst ? recruitOnce(board, result) || mergeOnce(board)
+                                    : mergeOnce(board) || recruitOnce(board, result))
+            continue;
+        if (arrangeOnce(board)) continue;
+        if (options_.duels && !lastWasDuel_ && enterDuel()) {
             lastWasDuel_ = true;
             result.level = "duel vs " + text("NamePlayer2");
-            failedMerges_.clear();
+            result.kind = "duel";
+            failedDrags_.clear();
             continue;  // the duel's own board phase
         }
         break;
@@ -172,6 +297,8 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
     const BoardView before = readBoard(engine_);
     result.heroes = static_cast<int>(before.heroes.size());
     result.bestLevel = before.bestLevel();
+    // A look at the board before pressing Fight, as long as this player takes.
+    if (active("PressFight")) engine_.runFrames(model_.level().fightDelayFrames);
     press("PressFight");
 
     const double fightStart = engine_.time().time();
@@ -179,8 +306,18 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
         if (active("BonusLevelPanel")) {
             result.won = true;
             result.fightSeconds = engine_.time().time() - fightStart;
-            // The free bonus is taken; one that costs a video is skipped.
+            // The free bonus is taken; one that costs a video is skipped (or watched).
             if (press("PressPlayNow_Free")) return playBonusScene(result);
+            if (active("PressBonusLevel_VideoAds")) {
+                ++result.videosOffered;
+                if (options_.videos) {
+                    const uint64_t loads = engine_.sceneLoadCount();
+                    watchVideo("PressBonusLevel_VideoAds");
+                    for (int i = 0; i < 600 && engine_.sceneLoadCount() == loads; ++i) engine_.runFrame();
+                    if (engine_.activeScene() == "SceneBonusLvCoin") return playBonusScene(result);
+                }
+                ++result.videosDeclined;
+            }
             press("PressSkip");
             continue;
         }
@@ -194,7 +331,16 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
     if (result.fightSeconds == 0.0) result.fightSeconds = engine_.time().time() - fightStart;
     result.won = result.won || active("WinGamePanel");
     const uint64_t loads = engine_.sceneLoadCount();
-    if (!press("PressReplay")) {
+    if (active("PressClampMulCoin_VideoAds")) {
+        // The win panel's multiplier: watched, it reloads the scene by itself.
+        ++result.videosOffered;
+        if (options_.videos) {
+            watchVideo("PressClampMulCoin_VideoAds");
+        } else {
+            ++result.videosDeclined;
+        }
+    }
+    if (engine_.sceneLoadCount() == loads && !press("PressReplay")) {
         fail("the result panel has no continue button on " + result.level);
         return false;
     }
@@ -280,15 +426,28 @@ bool AutoplayBot::playBonusScene(LevelResult& result) {
     return true;
 }
 
+bool AutoplayBot::begin() {
+    // A run starts at the splash, which opens the game scene by itself.
+    if (!waitForScene("SceneGame")) fail("the splash did not open the game scene");
+    return failure_.empty();
+}
+
+bool AutoplayBot::playLevel(LevelResult& result) {
+    if (!failure_.empty() || !playOneLevel(result)) return false;
+    result.coinsAfter = savedWallet();
+    if (engine_.log().errorCount() > 0) fail("the log has an error line");
+    return failure_.empty();
+}
+
 int AutoplayBot::play(int levels) {
     const auto realStart = std::chrono::steady_clock::now();
     const double gameStart = engine_.time().time();
     int won = 0, lost = 0;
-    // A run starts at the splash, which opens the game scene by itself.
-    if (!waitForScene("SceneGame")) fail("the splash did not open the game scene");
+    begin();
     for (int i = 0; i < levels && failure_.empty(); ++i) {
         LevelResult result;
         if (!playOneLevel(result)) break;
+        result.coinsAfter = savedWallet();
         (result.won ? won : lost)++;
         std::string caption = result.level;
         for (char& c : caption) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -27,7 +27,7 @@ bool AutoplayBot::interactable(const std::string& name) const {
     return b != nullptr && b->interactable;
 }
 
-long long AutoplayBot::takeDailyGift() {
+long long AutoplayBot::takeDailyGift(LevelResult& result) {
     if (!active("_imageNoticeDaily") || !press("PressDailyGift")) return 0;
     long long coins = 0;
     for (int day = 1; day <= 4; ++day) {
@@ -38,11 +38,16 @@ long long AutoplayBot::takeDailyGift() {
         break;
     }
     // Declining the doubling closes both panels; with no day offered, close the panel.
-    if (!press("PressNoThanks")) press("PressClose");
+    if (press("PressNoThanks")) {
+        ++result.videosOffered;
+        ++result.videosDeclined;
+    } else {
+        press("PressClose");
+    }
     return coins;
 }
 
-long long AutoplayBot::takeFreeSpin() {
+long long AutoplayBot::takeFreeSpin(LevelResult& result) {
     if (!active("_imageNoticeLuckySpin") || !press("PressSpinLucky")) return 0;
     long long coins = 0;
     // Only a free turn is taken; a turn that costs a video is declined.
@@ -55,6 +60,11 @@ long long AutoplayBot::takeFreeSpin() {
             coins = firstNumber(text("quantity"));
             press("PressClamLucky");
         }
+    }
+    if (active("TurnWheel") && !active("LuotQuay_Txt")) {
+        // A turn is left, but only for a video.
+        ++result.videosOffered;
+        ++result.videosDeclined;
     }
     press("PressCloseSpin");
     return coins;

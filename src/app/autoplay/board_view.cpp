@@ -56,20 +56,29 @@ BoardView readBoard(const eng::Engine& engine) {
     return view;
 }
 
-std::optional<std::pair<SeenHero, SeenHero>> BoardView::mergePair() const {
-    std::optional<std::pair<SeenHero, SeenHero>> best;
+std::vector<std::pair<SeenHero, SeenHero>> BoardView::mergePairs() const {
+    std::vector<std::pair<SeenHero, SeenHero>> pairs;
+    int lowest = 10;
     for (size_t i = 0; i < heroes.size(); ++i) {
         for (size_t j = i + 1; j < heroes.size(); ++j) {
             const SeenHero& a = heroes[i];
             const SeenHero& b = heroes[j];
-            if (a.kind != b.kind || a.level != b.level || a.level >= 9) continue;
-            if (!best || a.level < best->first.level) {
-                // Keep the one nearer the front; bring the other to it.
-                best = a.row >= b.row ? std::make_pair(a, b) : std::make_pair(b, a);
+            if (a.kind != b.kind || a.level != b.level || a.level >= 9 || a.level > lowest) continue;
+            if (a.level < lowest) {
+                lowest = a.level;
+                pairs.clear();
             }
+            // Keep the one nearer the front; bring the other to it.
+            pairs.push_back(a.row >= b.row ? std::make_pair(a, b) : std::make_pair(b, a));
         }
     }
-    return best;
+    return pairs;
+}
+
+std::optional<std::pair<SeenHero, SeenHero>> BoardView::mergePair() const {
+    auto pairs = mergePairs();
+    if (pairs.empty()) return std::nullopt;
+    return pairs.front();
 }
 
 int BoardView::bestLevel() const {

@@ -22,8 +22,11 @@ struct BoardView {
     std::vector<SeenHero> heroes;
     std::vector<std::pair<int, int>> freeCells;  // (column, row)
 
-    // Two heroes that a drop would merge, lowest level first.
+    // Two heroes that a drop would merge, lowest level first: the first of mergePairs().
     std::optional<std::pair<SeenHero, SeenHero>> mergePair() const;
+    // Every pair a drop would merge at the lowest level that has one, each as (the
+    // one nearer the front, which stays; the one dragged to it), in board order.
+    std::vector<std::pair<SeenHero, SeenHero>> mergePairs() const;
     int bestLevel() const;  // highest level index on the board, -1 when empty
     int count(const std::string& kind) const;
 };

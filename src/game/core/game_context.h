@@ -50,6 +50,7 @@ struct GameContext {
 
     // Bad saved values already named in the log this run (key and value).
     std::set<std::string> reportedBadValues;
+    bool reportedMissingExplosion = false;  // the skills' missing explosion resource, logged once
 
     // Switches of this run, set from the command line.
     bool noAds = false;                // the scene switch IsNoAds of every game scene

@@ -54,9 +54,4 @@ DuelNicknames readDuelNicknames(const std::filesystem::path& file, eng::Log& log
     return {std::move(names)};
 }
 
-DuelNicknames& processDuelNicknames(const std::filesystem::path& assetsDir, eng::Log& log) {
-    static DuelNicknames table = readDuelNicknames(assetsDir / kDuelNicknamesFile, log);
-    return table;
-}
-
 }  // namespace game

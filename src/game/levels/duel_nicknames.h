@@ -14,7 +14,8 @@ inline constexpr size_t kDuelNicknameCount = 33;
 inline constexpr const char* kDuelNicknamesFile = "nicknames.json";
 
 // The matchmaking screen's pool of nicknames (assets/nicknames.json), in the file's
-// order. Handed to the engine as a service by the app; the scene builder copies it
+// order. Each run of the game reads its own and hands it to the engine as a service
+// (runs side by side share nothing they could change); the scene builder copies it
 // onto the matchmaking panel.
 struct DuelNicknames {
     std::vector<std::string> names;
@@ -26,9 +27,5 @@ DuelNicknames readDuelNicknames(const std::filesystem::path& file, eng::Log& log
 
 // "Rival01" to "Rival33".
 std::vector<std::string> fallbackNicknames();
-
-// The pool of <assetsDir>/nicknames.json, read on the first call and kept for the
-// rest of the process (later calls return the same table, whatever they pass).
-DuelNicknames& processDuelNicknames(const std::filesystem::path& assetsDir, eng::Log& log);
 
 }  // namespace game

@@ -32,7 +32,8 @@ void skillStrike(eng::Engine& engine, PlayerController& unit) {
 eng::ObjectRef spawnSkillExplosion(eng::Engine& engine, const glm::vec3& at) {
     const eng::ObjectRef effect = engine.loadResource("Skills/EffectExplosion");
     if (!effect) {
-        static bool logged = false;
+        // Once per run of the game: the flag lives in the run's context, not the process.
+        bool& logged = GameContext::of(engine).reportedMissingExplosion;
         if (!logged) engine.log().error("no resource Skills/EffectExplosion; skill hits show no explosion");
         logged = true;
         return {};

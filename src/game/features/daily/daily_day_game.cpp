@@ -83,8 +83,9 @@ void DailyDayGame::AddCoins(int64_t gift) {
         engine().log().info("daily gift of " + std::to_string(gift) + " coins with no game scene; nothing added");
         return;
     }
-    // The panel shows the wallet in its own counter; the header keeps its text.
-    gm->ChangeCoin(gift, false);
+    // The panel shows the wallet in its own counter, and the header under the panel
+    // follows, so closing the panel shows the new wallet at once.
+    gm->ChangeCoin(gift);
     eng::setText(CoinTxt, FormatNumber(gm->coinGame));
 }
 

@@ -60,6 +60,7 @@ TEST_F(DailyGiftTest, ClaimingDayTwoThenDoublingPaysTwiceShowsTheSumAndClosesLat
     EXPECT_EQ(gm().coinGame, 5100);
     EXPECT_EQ(savedCoins(), "5100");
     EXPECT_EQ(text("CoinTxt"), "5.1K");
+    EXPECT_EQ(text("Coin_Txt"), "5.1K") << "the header under the panel follows the wallet";
     EXPECT_EQ(days(), "xxxx");
     EXPECT_EQ(prefs().getInt("IndexDayGift"), 2);
     EXPECT_EQ(prefs().getInt("CheckDaNhanGiftDay"), 2);
@@ -78,6 +79,7 @@ TEST_F(DailyGiftTest, ClaimingDayTwoThenDoublingPaysTwiceShowsTheSumAndClosesLat
     EXPECT_EQ(gm().coinGame, 10100);
     EXPECT_EQ(savedCoins(), "10100");
     EXPECT_EQ(text("CoinTxt"), "10.1K");
+    EXPECT_EQ(text("Coin_Txt"), "10.1K");
     EXPECT_EQ(text("Earn_Txt"), "+10000");
 
     // The amount zooms while the panel waits to close.
