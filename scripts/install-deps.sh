@@ -19,6 +19,9 @@ packages=(
   locales
   # scripts/measure-window.sh: a private X server and GNU time.
   xvfb time
+  # scripts/package.sh: CPack finds the package's library dependencies with
+  # dpkg-shlibdeps, and the programs among its files with file.
+  dpkg-dev file
 )
 if [ "${1:-}" = "--charts" ]; then
   packages+=(python3-matplotlib)

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/setting_text.h"
+#include "app/version.h"
 #include "engine/log/log_text.h"
 #include "game/core/saved_values.h"
 
@@ -80,6 +81,12 @@ struct RawArguments {
     CLI::App* get = nullptr;
     CLI::App* set = nullptr;
     CLI::App* notifications = nullptr;
+    std::string assets;
+    CLI::App* save = nullptr;
+    CLI::App* saveExport = nullptr;
+    CLI::App* saveImport = nullptr;
+    CLI::App* saveReset = nullptr;
+    std::string saveFile;
     CLI::App* balance = nullptr;
     std::string balanceSeeds;
     CLI::Option* balanceLevels = nullptr;
@@ -167,6 +174,23 @@ void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
     raw.notifications =
         cli.add_subcommand("notifications", "list the scheduled notifications: fire time, channel, title");
     raw.notifications->fallthrough();
+
+    cli.set_version_flag("--version", versionText(), "print the version and the commit it was built from");
+    cli.add_option("--assets", raw.assets, "folder of the game's data files (default: found beside the program)")
+        ->check(notEmpty("folder name"));
+    raw.save = cli.add_subcommand("save", "back up, restore or reset the saved game");
+    raw.save->fallthrough();
+    raw.save->require_subcommand(1);
+    raw.saveExport = raw.save->add_subcommand("export", "write every saved value to FILE");
+    raw.saveExport->add_option("file", raw.saveFile, "the backup file to write")
+        ->required()
+        ->check(notEmpty("file name"));
+    raw.saveImport = raw.save->add_subcommand("import", "replace the saved game with FILE's, keeping a copy of it");
+    raw.saveImport->add_option("file", raw.saveFile, "the backup file to read")
+        ->required()
+        ->check(notEmpty("file name"));
+    raw.saveReset = raw.save->add_subcommand("reset", "start again: move the saved game aside");
+    for (CLI::App* sub : {raw.saveExport, raw.saveImport, raw.saveReset}) sub->fallthrough();
     describeBalance(cli, raw, options);
 }
 
@@ -208,6 +232,18 @@ ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
         options.mode = RunMode::Notifications;
     }
 
+    options.assetsDir = raw.assets;
+    if (raw.save->parsed()) {
+        if (raw.prefs->parsed() || raw.notifications->parsed() || options.mode != RunMode::Windowed || options.frames) {
+            return failure("save takes no other command, --script, --frames or --headless");
+        }
+        options.mode = RunMode::Save;
+        options.save.file = raw.saveFile;
+        options.save.action = raw.saveImport->parsed()  ? SaveAction::Import
+                              : raw.saveReset->parsed() ? SaveAction::Reset
+                                                        : SaveAction::Export;
+    }
+
     if (raw.balance->parsed()) {
         if (raw.prefs->parsed() || raw.notifications->parsed() || options.mode != RunMode::Windowed || options.frames)
             return failure("balance takes no other command, --script, --frames, --autoplay or --headless");
@@ -238,6 +274,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         cli.parse(reversed);
+    } catch (const CLI::CallForVersion&) {
+        ParsedCommandLine out;
+        out.text = versionText() + "\n";
+        return out;
     } catch (const CLI::CallForHelp&) {
         ParsedCommandLine out;
         out.text = cli.help();

@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay, Notifications, Balance };
+enum class RunMode { Windowed, Headless, Script, Prefs, Autoplay, Notifications, Save, Balance };
 
 enum class PrefsAction { List, Get, Set };
 
@@ -19,6 +19,14 @@ struct PrefsRequest {
     PrefsAction action = PrefsAction::List;
     std::string key;
     eng::SettingValue value;  // for set, typed as asked
+};
+
+enum class SaveAction { Export, Import, Reset };
+
+// `save export FILE`, `save import FILE`, `save reset`.
+struct SaveRequest {
+    SaveAction action = SaveAction::Export;
+    std::filesystem::path file;  // for export and import
 };
 
 // `balance --seeds A-B --levels N ...`: the balance lab (app/balance).
@@ -40,6 +48,8 @@ struct AppOptions {
     std::optional<int> frames;  // none: until the scene quits, or the frame limit
     std::filesystem::path script;
     PrefsRequest prefs;
+    SaveRequest save;
+    std::filesystem::path assetsDir;  // --assets DIR; runApp puts the folder found here (asset_folder.h)
     std::optional<int> level;  // --level N: start at displayed level N (a HackLevel in the first scene)
     bool noAds = false;        // --no-ads: rewarded-video gates with a no-ads shortcut grant at once
     bool offline = false;      // --offline: the network counts as unreachable
@@ -50,8 +60,8 @@ struct AppOptions {
     BalanceRequest balance;            // the balance subcommand
 };
 
-// Either options to run with, or what to print and the exit code: the help text on
-// stdout with 0, or one error line on stderr with 2.
+// Either options to run with, or what to print and the exit code: the help text or
+// the version on stdout with 0, or one error line on stderr with 2.
 struct ParsedCommandLine {
     std::optional<AppOptions> options;
     int exitCode = 0;

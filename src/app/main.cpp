@@ -6,6 +6,7 @@
 #include "app/run.h"
 #include "app/session.h"
 #ifdef MF_HAVE_FRONTEND
+#include "frontend/text/font_file.h"
 #include "frontend/window_app.h"
 #endif
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     app::WindowRunner window;
+    app::WindowCheck windowCheck;
 #ifdef MF_HAVE_FRONTEND
     window = [](app::Session& session, const app::AppOptions& options) {
         frontend::WindowOptions w;
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         w.headless = options.mode == app::RunMode::Headless;
         return frontend::runWindow(session.engine(), w);
     };
+    windowCheck = [] { return frontend::fontProblem(); };
 #endif
-    return app::runApp(*parsed.options, window);
+    return app::runApp(*parsed.options, window, windowCheck);
 }

@@ -5,12 +5,14 @@
 #include <optional>
 #include <sstream>
 
+#include "app/asset_folder.h"
 #include "app/autoplay/autoplay_bot.h"
 #include "app/balance/balance_command.h"
 #include "app/data_folder.h"
 #include "app/displayed_frame.h"
 #include "app/notifications_command.h"
 #include "app/prefs_command.h"
+#include "app/save_command.h"
 #include "app/script/script_parser.h"
 #include "app/script/script_runner.h"
 #include "app/session.h"
@@ -120,7 +122,27 @@ int runAutoplay(const AppOptions& options, const std::filesystem::path& dataDir,
 
 }  // namespace
 
-int runApp(const AppOptions& options, const WindowRunner& window) {
+int runApp(const AppOptions& given, const WindowRunner& window, const WindowCheck& windowCheck) {
+    AppOptions options = given;
+    const bool playsTheGame =
+        options.mode != RunMode::Prefs && options.mode != RunMode::Notifications && options.mode != RunMode::Save;
+    if (playsTheGame) {
+        // Every asset file is found and checked before anything starts, so a broken
+        // install stops here with one line rather than a game that half starts.
+        const AssetLocation assets = locateAssets(currentAssetPlaces(options.assetsDir));
+        if (!assets.dir) {
+            std::cerr << "mergefront: cannot start: " << assets.error << '\n';
+            return 1;
+        }
+        options.assetsDir = *assets.dir;
+        const bool drawn = options.mode == RunMode::Windowed || !options.screenshot.empty();
+        if (drawn && window && windowCheck) {
+            if (const std::string problem = windowCheck(); !problem.empty()) {
+                std::cerr << "mergefront: cannot start: " << problem << '\n';
+                return 1;
+            }
+        }
+    }
     const std::filesystem::path dataDir = chooseDataDir(options.dataDir);
     std::string why;
     if (!ensureDataDir(dataDir, why)) {
@@ -130,7 +152,8 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
     // Everything that writes the store holds the folder; reading the settings does not need to.
     // The balance lab keeps its games in memory and never touches the store.
     const bool reads = (options.mode == RunMode::Prefs && options.prefs.action != PrefsAction::Set) ||
-                       options.mode == RunMode::Notifications || options.mode == RunMode::Balance;
+                       options.mode == RunMode::Notifications || options.mode == RunMode::Balance ||
+                       (options.mode == RunMode::Save && options.save.action == SaveAction::Export);
     std::optional<DataFolderLock> lock;
     if (!reads) {
         lock = DataFolderLock::take(dataDir, why);
@@ -149,6 +172,9 @@ int runApp(const AppOptions& options, const WindowRunner& window) {
             return runPrefsCommand(options, dataDir, log);
         case RunMode::Notifications:
             return runNotificationsList(dataDir, std::cout, std::cerr);
+        case RunMode::Save:
+            log.setEchoToStderr(false);  // what matters is said on stdout and stderr; details stay in the log
+            return runSave(options.save, dataDir, log, std::cout, std::cerr);
         case RunMode::Script:
             return runScript(options, dataDir, log, window);
         case RunMode::Autoplay:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/command_line.h"
 
@@ -14,6 +15,9 @@ using WindowRunner = std::function<int(Session& session, const AppOptions& optio
 
 // Runs the program as the options say; returns the exit code. Without a window
 // runner (a build with no front end) the windowed modes run headless.
-int runApp(const AppOptions& options, const WindowRunner& window = {});
+// `windowCheck` says why the window could not show the game properly (its font); a run
+// that opens a window stops with that line first.
+using WindowCheck = std::function<std::string()>;
+int runApp(const AppOptions& options, const WindowRunner& window = {}, const WindowCheck& windowCheck = {});
 
 }  // namespace app

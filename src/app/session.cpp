@@ -1,10 +1,10 @@
 #include "app/session.h"
 
+#include "app/scenes.h"
+#include "engine/log/log_text.h"
 #include "game/levels/duel_nicknames.h"
 #include "game/scenes/game_setup.h"
 #include "platform/network/network_reachability.h"
-
-#include "app/scenes.h"
 
 namespace app {
 
@@ -19,6 +19,13 @@ eng::EngineConfig configFor(const AppOptions& options) {
 
 }  // namespace
 
+std::filesystem::path assetsFor(const AppOptions& options) {
+#ifdef MF_SOURCE_ASSETS_DIR
+    if (options.assetsDir.empty()) return MF_SOURCE_ASSETS_DIR;
+#endif
+    return options.assetsDir;
+}
+
 Session::Session(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log)
     : mode_(options.mode),
       store_(dataDir.empty() ? eng::SettingsStore::openInMemory(log) : eng::SettingsStore::open(dataDir, log)),
@@ -27,7 +34,9 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     const bool reproducible =
         options.mode == RunMode::Script || options.mode == RunMode::Autoplay || options.mode == RunMode::Balance;
     engine_->setService(&platform::reachabilityForRun(options.offline, reproducible));
-    nicknames_ = game::readDuelNicknames(std::filesystem::path(MF_ASSETS_DIR) / game::kDuelNicknamesFile, log);
+    const std::filesystem::path assets = assetsFor(options);
+    log.info("assets: " + eng::shownText(assets.string(), eng::kShownPathLimit));
+    nicknames_ = game::readDuelNicknames(assets / game::kDuelNicknamesFile, log);
     engine_->setService(&nicknames_);
     eng::WallClock* wallClock = &systemClock_;
     if (options.mode != RunMode::Windowed) {
@@ -44,7 +53,7 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     services_->registerWith(*engine_);
     context_.noAds = options.noAds;
     if (options.level) context_.hackLevelOnce = *options.level - 1;
-    game::setUpGame(*engine_, context_, tuning_, MF_ASSETS_DIR);
+    game::setUpGame(*engine_, context_, tuning_, assets);
     // Other hero tables to try (mergefront balance --tuning DIR); the scenes read
     // them when they build their templates.
     if (!options.tuningDir.empty()) tuning_.load(options.tuningDir, log);

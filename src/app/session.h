@@ -17,6 +17,10 @@
 
 namespace app {
 
+// The assets folder of a run: the one runApp found and checked (AppOptions::assetsDir), or
+// for a session made directly (tests, benchmarks) the source tree's.
+std::filesystem::path assetsFor(const AppOptions& options);
+
 // One run of the game with what it owns: the settings store in the data folder, the
 // platform services and the wall clock handed to the engine, and the engine with every
 // scene registered. The window reads the system's date and time; every other run a

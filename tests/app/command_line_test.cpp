@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,15 @@ TEST(CommandLineTest, BadArgumentsGiveOneErrorLineAndExitCode2) {
         {"notifications", "--script", "a.mfs"},
         {"--headless", "notifications"},
         {"prefs", "list", "notifications"},
+        {"save"},
+        {"save", "export"},
+        {"save", "import"},
+        {"save", "reset", "extra"},
+        {"save", "frob"},
+        {"save", "export", "a.json", "--headless"},
+        {"--script", "a.mfs", "save", "reset"},
+        {"prefs", "list", "save", "reset"},
+        {"--assets"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -154,6 +164,8 @@ TEST(CommandLineTest, OutOfRangeNumbersAndEmptyPathsNameTheArgument) {
         {{"--script", ""}, "--script: the file name is empty"},
         {{"--screenshot", ""}, "--screenshot: the file name is empty"},
         {{"prefs", "list", "--data-dir", ""}, "--data-dir: the folder name is empty"},
+        {{"--assets", ""}, "--assets: the folder name is empty"},
+        {{"save", "export", ""}, "file: the file name is empty"},
     };
     for (const BadNumberCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -162,6 +174,45 @@ TEST(CommandLineTest, OutOfRangeNumbersAndEmptyPathsNameTheArgument) {
         EXPECT_EQ(parsed.exitCode, 2);
         EXPECT_TRUE(parsed.textIsError);
         EXPECT_EQ(parsed.text, "mergefront: " + c.message + " (see mergefront --help)\n");
+    }
+}
+
+// save export|import FILE and save reset, with the data folder and --assets before or after.
+TEST(CommandLineTest, SaveSubcommandsCarryTheActionAndTheFile) {
+    const struct {
+        std::vector<std::string> args;
+        app::SaveAction action;
+        std::string file;
+    } cases[] = {
+        {{"save", "export", "backup.json"}, app::SaveAction::Export, "backup.json"},
+        {{"--data-dir", "d", "save", "import", "a b.json"}, app::SaveAction::Import, "a b.json"},
+        {{"save", "reset", "--data-dir", "d"}, app::SaveAction::Reset, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const app::ParsedCommandLine parsed = app::parseCommandLine(c.args);
+        ASSERT_TRUE(parsed.options) << parsed.text;
+        EXPECT_EQ(parsed.options->mode, app::RunMode::Save);
+        EXPECT_EQ(parsed.options->save.action, c.action);
+        EXPECT_EQ(parsed.options->save.file, c.file);
+    }
+    const app::ParsedCommandLine assets = app::parseCommandLine({"--headless", "--assets", "/opt/mf"});
+    ASSERT_TRUE(assets.options);
+    EXPECT_EQ(assets.options->assetsDir, "/opt/mf");
+}
+
+// The version and the commit: hex digits (with "-dirty" after uncommitted changes), or
+// "unknown" for a build outside a git checkout.
+TEST(CommandLineTest, VersionGoesToStdoutWithTheCommit) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--version"}, {"--headless", "--version"}}) {
+        const app::ParsedCommandLine parsed = app::parseCommandLine(args);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.exitCode, 0);
+        EXPECT_FALSE(parsed.textIsError);
+        EXPECT_TRUE(std::regex_match(
+            parsed.text, std::regex(R"(mergefront \d+\.\d+\.\d+ \(commit ([0-9a-f]{7,40}(-dirty)?|unknown)\)\n)")))
+            << parsed.text;
     }
 }
 

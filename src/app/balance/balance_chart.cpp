@@ -28,7 +28,11 @@ int runProgram(std::vector<std::string> args) {
 }  // namespace
 
 std::filesystem::path chartScript() {
+#ifdef MF_ASSETS_DIR
     return std::filesystem::path(MF_ASSETS_DIR).parent_path() / "scripts" / "balance-chart.py";
+#else
+    return std::filesystem::path("scripts") / "balance-chart.py";  // a packaged build has no checkout to name
+#endif
 }
 
 bool drawCharts(const std::filesystem::path& csv, const std::filesystem::path& dir, std::ostream& out,

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "app/session.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
@@ -43,11 +44,11 @@ struct Fight {
 // A game instance booted past the first-run tutorials, for fight after fight.
 class Arena {
 public:
-    explicit Arena(const std::filesystem::path& tuningDir) {
+    Arena(const std::filesystem::path& assetsDir, const std::filesystem::path& tuningDir) {
         log_.setEchoToStderr(false);
         store_ = eng::SettingsStore::openInMemory(log_);
         engine_ = std::make_unique<eng::Engine>(eng::EngineConfig{}, log_, store_.get());
-        game::setUpGame(*engine_, context_, tuning_, MF_ASSETS_DIR);
+        game::setUpGame(*engine_, context_, tuning_, assetsDir);
         if (!tuningDir.empty()) tuning_.load(tuningDir, log_);
     }
     ~Arena() { engine_.reset(); }
@@ -135,7 +136,7 @@ MergeTable fightMergeTable(const AppOptions& options, int jobs) {
     std::vector<int> outcome(fights.size(), 0);
     std::atomic<size_t> next{0};
     auto worker = [&] {
-        Arena arena(options.tuningDir);
+        Arena arena(assetsFor(options), options.tuningDir);
         for (size_t i = next++; i < fights.size(); i = next++) outcome[i] = arena.fight(fights[i]);
     };
     std::vector<std::thread> threads;

@@ -38,8 +38,8 @@ std::string timeStamp() {
     return text;
 }
 
-std::filesystem::path freeAsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".corrupt-" + timeStamp();
+std::filesystem::path freeAsideName(const std::filesystem::path& file, std::string_view why) {
+    const std::string base = file.string() + "." + std::string(why) + "-" + timeStamp();
     std::filesystem::path candidate(base);
     for (int counter = 2; !nameFree(candidate); ++counter) {
         candidate = std::filesystem::path(base + "-" + std::to_string(counter));
@@ -49,9 +49,9 @@ std::filesystem::path freeAsideName(const std::filesystem::path& file) {
 
 }  // namespace
 
-AsideResult moveAside(const std::filesystem::path& file) {
+AsideResult moveAside(const std::filesystem::path& file, std::string_view why) {
     AsideResult result;
-    const std::filesystem::path target = freeAsideName(file);
+    const std::filesystem::path target = freeAsideName(file, why);
     std::error_code ec;
     std::filesystem::rename(file, target, ec);
     if (ec) {

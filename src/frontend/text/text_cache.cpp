@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/log/log.h"
+#include "frontend/text/font_file.h"
 
 namespace frontend {
 
@@ -16,12 +16,6 @@ constexpr int kMaxPixels = 220;
 constexpr float kShrinkStep = 0.88f;
 constexpr float kSmallest = 0.5f;  // of the asked size
 
-const char* const kFontFiles[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
-};
-
 int lineWidth(TTF_Font* font, const std::string& s) {
     int w = 0, h = 0;
     if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
@@ -31,13 +25,7 @@ int lineWidth(TTF_Font* font, const std::string& s) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, eng::Log& log) : renderer_(renderer), log_(log) {
-    for (const char* path : kFontFiles) {
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) {
-            fontPath_ = path;
-            break;
-        }
-    }
+    fontPath_ = findFontFile();
     if (fontPath_.empty())
         log_.error("frontend: no DejaVu font found (install fonts-dejavu-core); texts are not drawn");
 }

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "game/core/saved_values.h"
 
 namespace game {
 
@@ -80,56 +86,79 @@ inline std::string countRvLevel(int levelNumber) { return "CountRVLv" + std::to_
 
 enum class SavedType { Int, Float, String };
 
+// A saved key with its type and the values the game writes under it: ints and
+// floats lie in [low, high]; a string's text is at most `high` bytes long (low is 0).
+// A save file holding anything else was not written by this game.
 struct SavedKey {
     const char* name;
     SavedType type;
+    double low;
+    double high;
 };
 
-// The table of fixed keys with the type each is stored as (the per-level
-// "CountRVLv" keys are ints and are not listed).
+inline constexpr double kAnyCount = std::numeric_limits<std::int32_t>::max();
+inline constexpr double kAnyAmount = std::numeric_limits<float>::max();
+// The longest text a string key holds: a full board is 15 records of a dozen bytes.
+inline constexpr double kLongestSavedText = 4096;
+
+constexpr SavedKey savedInt(const char* name, double low, double high) { return {name, SavedType::Int, low, high}; }
+constexpr SavedKey savedFlag(const char* name) { return savedInt(name, 0, 1); }  // 0 or 1
+constexpr SavedKey savedCount(const char* name) { return savedInt(name, 0, kAnyCount); }
+constexpr SavedKey savedAmount(const char* name) { return {name, SavedType::Float, 0, kAnyAmount}; }
+constexpr SavedKey savedText(const char* name, double longest = kLongestSavedText) {
+    return {name, SavedType::String, 0, longest};
+}
+
+// The table of fixed keys with the type each is stored as and its range. The
+// per-level "CountRVLv" keys are not listed: findSavedKey answers for them.
 inline constexpr std::array<SavedKey, 42> kSavedKeys = {{
-    {keys::kFirstGame, SavedType::Int},
-    {keys::kMCoin, SavedType::String},
-    {keys::kLevel, SavedType::Int},
-    {keys::kListContainerPlayer, SavedType::String},
-    {keys::kListUnlockedPlayerNear, SavedType::String},
-    {keys::kListUnlockedPlayerFar, SavedType::String},
-    {keys::kListUnlockedPlayerPhep, SavedType::String},
-    {keys::kCurrentCoinBuyNear, SavedType::Float},
-    {keys::kCurrentCoinBuyFar, SavedType::Float},
-    {keys::kCurrentCoinBuyPhep, SavedType::Float},
-    {keys::kTutorial, SavedType::Int},
-    {keys::kStepTutorial, SavedType::Int},
-    {keys::kTutorialSkill, SavedType::Int},
-    {keys::kTutorialBonusLv, SavedType::Int},
-    {keys::kSkillRobot, SavedType::Int},
-    {keys::kSkillMayBay, SavedType::Int},
-    {keys::kSkillDongBang, SavedType::Int},
-    {keys::kCountVideoAdsPlayer, SavedType::Int},
-    {keys::kIndexLevelOffer, SavedType::Int},
-    {keys::kCountVideoAdsOfferNear, SavedType::Int},
-    {keys::kCountVideoAdsOfferFar, SavedType::Int},
-    {keys::kIndexImgMap, SavedType::Int},
-    {keys::kPopUpImgMap, SavedType::Int},
-    {keys::kIsItemBoss, SavedType::Int},
-    {keys::kIndexBossItemMap, SavedType::Int},
-    {keys::kLvBonus, SavedType::Int},
-    {keys::kCountBonusLv, SavedType::Int},
-    {keys::kUnlockPVP, SavedType::Int},
-    {keys::kHandTutorialPVP, SavedType::Int},
-    {keys::kIsUnlockPVPRV, SavedType::Int},
-    {keys::kRankPVPPlayer, SavedType::Int},
-    {keys::kScorePVPPlayer, SavedType::Int},
-    {keys::kCountLoseGame, SavedType::Int},
-    {keys::kMaxCoinWinTemp, SavedType::Float},
-    {keys::kIndexDayGift, SavedType::Int},
-    {keys::kCheckDaNhanGiftDay, SavedType::Int},
-    {keys::kDateDaily, SavedType::String},
-    {keys::kNumberTurnSpin, SavedType::Int},
-    {keys::kCountOpenAds, SavedType::Int},
-    {keys::kIsOnSound, SavedType::Int},
-    {keys::kIronSourceConsent, SavedType::Int},
-    {keys::kBattleSpeed, SavedType::Int},
+    savedFlag(keys::kFirstGame),
+    savedText(keys::kMCoin, 20),  // a 64-bit whole number in decimal
+    savedInt(keys::kLevel, 0, kTopSavedLevel),
+    savedText(keys::kListContainerPlayer),
+    savedText(keys::kListUnlockedPlayerNear),
+    savedText(keys::kListUnlockedPlayerFar),
+    savedText(keys::kListUnlockedPlayerPhep),
+    savedAmount(keys::kCurrentCoinBuyNear),
+    savedAmount(keys::kCurrentCoinBuyFar),
+    savedAmount(keys::kCurrentCoinBuyPhep),
+    savedFlag(keys::kTutorial),
+    savedInt(keys::kStepTutorial, 0, 2),
+    savedFlag(keys::kTutorialSkill),
+    savedFlag(keys::kTutorialBonusLv),
+    savedFlag(keys::kSkillRobot),
+    savedFlag(keys::kSkillMayBay),
+    savedFlag(keys::kSkillDongBang),
+    savedCount(keys::kCountVideoAdsPlayer),
+    savedInt(keys::kIndexLevelOffer, 0, 9),  // a hero level
+    savedFlag(keys::kCountVideoAdsOfferNear),
+    savedFlag(keys::kCountVideoAdsOfferFar),
+    savedInt(keys::kIndexImgMap, 0, 4),  // one of the five environments
+    savedFlag(keys::kPopUpImgMap),
+    savedFlag(keys::kIsItemBoss),
+    savedInt(keys::kIndexBossItemMap, 0, 2),  // one of the three bosses
+    savedCount(keys::kLvBonus),
+    savedCount(keys::kCountBonusLv),
+    savedFlag(keys::kUnlockPVP),
+    savedFlag(keys::kHandTutorialPVP),
+    savedFlag(keys::kIsUnlockPVPRV),
+    savedInt(keys::kRankPVPPlayer, 1, 130),  // starts at 130 and only rises
+    savedCount(keys::kScorePVPPlayer),
+    savedCount(keys::kCountLoseGame),
+    savedAmount(keys::kMaxCoinWinTemp),
+    savedInt(keys::kIndexDayGift, 0, 5),  // a day of the daily gift, 5 once its run has ended
+    savedInt(keys::kCheckDaNhanGiftDay, 0, 5),
+    savedText(keys::kDateDaily, 64),  // a claim moment
+    savedCount(keys::kNumberTurnSpin),
+    savedCount(keys::kCountOpenAds),
+    savedFlag(keys::kIsOnSound),
+    savedFlag(keys::kIronSourceConsent),
+    savedInt(keys::kBattleSpeed, 1, 2),  // 1 normal, 2 double
 }};
+
+// The row for a key: one of the table, or for "CountRVLv" followed by a level
+// number (1 to 99999, no leading zero) the per-level video offer count, 0 to 3.
+// Nothing for a key the game does not keep.
+std::optional<SavedKey> findSavedKey(std::string_view name);
 
 }  // namespace game

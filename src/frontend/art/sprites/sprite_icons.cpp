@@ -281,6 +281,23 @@ bool findIconDesign(std::string_view name, SpriteDesign& out) {
          [](SpritePainter& p) {
              icons::wizardHat(p, {50, 56}, 84, kPhepColor);
          }},
+        // The program's own icon (the desktop entry's, made at build time by tools/icons):
+        // the melee hero's shield and sword on a sky tile, and the merge star.
+        {"app_icon",
+         [](SpritePainter& p) {
+             using namespace sdf;
+             p.fill([](glm::vec2 q) { return roundBox(q, {50, 50}, {48, 48}, 20); }, kInk);
+             p.fillGradient(
+                 [](glm::vec2 q) {
+                     return roundBox(q, {50, 50}, {44, 44}, 17);
+                 },
+                 {0.36f, 0.7f, 0.98f, 1}, {0.16f, 0.34f, 0.78f, 1}, 6, 94);
+             icons::shield(p, {42, 56}, 56, kNearColor);
+             icons::sword(p, {28, 84}, {82, 18}, 7);
+             const auto s = sdf::star({76, 26}, 17, 8, 5);
+             p.fill([&](glm::vec2 q) { return polygon(q, s) - 3.0f; }, kInk);
+             p.fill([&](glm::vec2 q) { return polygon(q, s); }, kGold);
+         }},
         {"icon_robot", icons::robotHead},
         {"wheel", icons::wheelDisc},
         {"wheel_needle", icons::wheelNeedle},
