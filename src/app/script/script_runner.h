@@ -18,7 +18,9 @@ namespace app::script {
 // outcomes go to the engine's platform::ScriptedAdOutcomes service; the clock commands
 // move its eng::SettableWallClock service and print-clock reads its eng::WallClock;
 // print-sounds reads the engine's audio log of started clips; `service PATH VALUE`
-// changes a setting of its platform::LocalServices.
+// changes a setting of its platform::LocalServices. `pointer` feeds the engine's
+// pointer at a canvas point for the next frame; `back`, `ad-close` and
+// `cancel-press` act at once, as the window's keys, ad overlay and press guard do.
 class ScriptRunner {
 public:
     ScriptRunner(eng::Engine& engine, std::ostream& out);
@@ -44,6 +46,10 @@ private:
     Failure moveClock(const Command& command);
     Failure printClock();
     Failure printSounds();
+    Failure launch();
+    Failure clearPrefs();
+    Failure feedPointer(const Command& command);
+    Failure closeAd();
 
     eng::Engine& engine_;
     std::ostream& out_;
