@@ -18,14 +18,16 @@
 #include "frontend/notify/desktop_notifier.h"
 #include "frontend/pacing/paced_presenter.h"
 #include "frontend/press_guard.h"
+#include "frontend/recording/play_recorder.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
+#include "frontend/stepping/step_clock.h"
 
 namespace frontend {
 
 namespace {
 
-constexpr double kLongestFrame = 1.0 / 15.0;
+constexpr double kLongestFrame = 1.0 / 15.0;  // a longer stall is not caught up
 
 // When the program's static data was set up: the start the first frame is timed from.
 const std::chrono::steady_clock::time_point kProgramLoaded = std::chrono::steady_clock::now();
@@ -48,13 +50,14 @@ Viewport layout(SDL_Window* window, SDL_Renderer* renderer, eng::Engine& engine,
 }
 
 // Drains the event queue; false once the window was asked to close.
-bool pumpEvents(InputRouter& input, KeyShortcuts& keys, PacedPresenter& presenter) {
+bool pumpEvents(InputRouter& input, KeyShortcuts& keys, PacedPresenter& presenter, PlayRecorder* recorder) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) open = false;
         presenter.watch(e);
         if (!keys.handle(e)) input.handle(e);
+        if (recorder != nullptr) recorder->watchPause();
     }
     return open;
 }
@@ -110,18 +113,34 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         FramePainter painter(sdl.renderer(), engine, ads, &cache);
         // A real window draws only what changed; pictures made for reading draw every frame.
         PacedPresenter presenter(sdl.renderer(), painter, !screenshot && !options.headless);
+        std::optional<PlayRecorder> recorder;
+        if (!options.recordPath.empty()) {
+            recorder.emplace(engine, options.recordPath);
+            const WindowActionListener heard = [&recorder](WindowAction action) { recorder->acted(action); };
+            ads.setActionListener(heard);
+            guard.setActionListener(heard);
+            keys.setActionListener(heard);
+        }
+        const auto afterStep = [&recorder] {
+            if (recorder) recorder->stepped();
+        };
         FrameTimer timer;
+        StepClock stepClock;
         // A screenshot run always ends; a plain run ends after `frames` when given.
         const int64_t frames = screenshot ? std::max(options.frames, 1) : options.frames;
+        const bool drawOnly = screenshot && options.frames == 0;  // the picture of where the game is now
         bool saved = false;
         // The game may ask to quit as well; the window closes then.
         for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) {
-            const bool open = pumpEvents(input, keys, presenter);
+            const bool open = pumpEvents(input, keys, presenter, recorder ? &*recorder : nullptr);
             const Viewport viewport = layout(sdl.window(), sdl.renderer(), engine, input);
             if (beforeFrame) beforeFrame();
-            const double dt = timer.lap();
-            runDisplayedFrame(engine, screenshot ? -1.0 : dt, ads.wantsPointer());
-            guard.watchOverlay(ads.wantsPointer());
+            // Fixed steps, as headless runs take them: a recorded play replays step for step.
+            const int steps = screenshot ? (drawOnly ? 0 : 1) : stepClock.stepsFor(timer.lap());
+            for (int step = 0; step < steps && !engine.quitRequested(); ++step) {
+                runDisplayedFrame(engine, ads.wantsPointer(), afterStep);
+                guard.watchOverlay(ads.wantsPointer());
+            }
             presenter.present(viewport, [&] {
                 if (screenshot && frame == frames - 1)
                     saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
@@ -138,6 +157,11 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         }
         // A screenshot run closed before its last frame has failed too.
         if (screenshot && !saved) status = 1;
+        if (recorder) {
+            recorder->finish();
+            if (!recorder->ok()) status = 1;
+            log.info("frontend: " + std::to_string(recorder->steps()) + " steps recorded");
+        }
         // The sound device closes with the mixer backend, before SDL shuts down.
         engine.audio().setBackend(nullptr);
     }
