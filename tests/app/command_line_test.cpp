@@ -129,6 +129,7 @@ TEST(CommandLineTest, BadArgumentsGiveOneErrorLineAndExitCode2) {
         {"--record", "a.mfs", "--screenshot", "a.png"},
         {"--record", "a.mfs", "prefs", "list"},
         {"--record", "a.mfs", "notifications"},
+        {"--record", "a.mfs", "balance", "--levels", "1"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
