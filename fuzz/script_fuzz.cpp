@@ -2,17 +2,20 @@
 // command comes from its own line in order with the fields its verb promises: whole
 // non-negative frame counts, finite non-negative waits, finite points, non-negative
 // cells in pairs, names without the surrounding blanks or a line break, finite clock
-// moves, clock settings that are valid civil times and read back the same, and
-// record names that are one of the record files.
+// moves, clock settings that are valid civil times and read back the same, record
+// names that are one of the record files; a launch line only first, with a level in
+// range; finite canvas points.
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <variant>
 
 #include "app/script/script_parser.h"
 #include "engine/time/wall_clock.h"
 #include "fuzz_check.h"
+#include "game/core/saved_values.h"
 
 namespace {
 
@@ -32,6 +35,17 @@ void checkCommand(const app::script::Command& c) {
         case Op::PrintPref:
         case Op::PrefsSet:
             FUZZ_CHECK(trimmedName(c.name));
+            break;
+        case Op::PrefsSetQuoted:
+            // The key is one word; the value is any text the JSON string spelled.
+            FUZZ_CHECK(trimmedName(c.name) && c.name.find_first_of(" \t") == std::string::npos);
+            FUZZ_CHECK(std::holds_alternative<std::string>(c.value));
+            break;
+        case Op::Pointer:
+            FUZZ_CHECK(std::isfinite(c.point.x) && std::isfinite(c.point.y));
+            break;
+        case Op::Launch:
+            FUZZ_CHECK(!c.launch.level || (*c.launch.level >= 1 && *c.launch.level <= game::kTopSavedLevel + 1));
             break;
         case Op::Service:
             FUZZ_CHECK(trimmedName(c.name));
@@ -79,6 +93,10 @@ void checkCommand(const app::script::Command& c) {
         case Op::Pause:
         case Op::Resume:
         case Op::PrintAudio:
+        case Op::PrefsClear:
+        case Op::Back:
+        case Op::AdClose:
+        case Op::CancelPress:
             break;
     }
     for (const app::script::Cell& cell : c.cells) FUZZ_CHECK(cell.column >= 0 && cell.row >= 0);
@@ -97,6 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!parsed.error->message.empty());
         return 0;
     }
+    // A launch line is only ever the first command.
+    for (size_t i = 1; i < parsed.commands.size(); ++i) FUZZ_CHECK(parsed.commands[i].op != app::script::Op::Launch);
     int previous = 0;
     for (const app::script::Command& c : parsed.commands) {
         FUZZ_CHECK(c.line > previous && c.line <= lines);

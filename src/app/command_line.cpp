@@ -77,6 +77,8 @@ struct RawArguments {
     std::string prefsValue;
     CLI::Option* framesOption = nullptr;
     CLI::Option* scriptOption = nullptr;
+    std::string record;
+    CLI::Option* recordOption = nullptr;
     CLI::App* prefs = nullptr;
     CLI::App* get = nullptr;
     CLI::App* set = nullptr;
@@ -156,6 +158,13 @@ void describeArguments(CLI::App& cli, RawArguments& raw, AppOptions& options) {
     raw.screenshotOption =
         cli.add_option("--screenshot", raw.screenshot, "draw the game, save the last of --frames frames as PNG, exit")
             ->check(notEmpty("file name"));
+    raw.recordOption = cli.add_option("--record", raw.record,
+                                      "play in the window and write what the player did as a scenario script, "
+                                      "which --script replays")
+                           ->check(notEmpty("file name"));
+    for (CLI::Option* other : {raw.scriptOption, raw.autoplayOption, raw.screenshotOption}) {
+        raw.recordOption->excludes(other);
+    }
 
     // Options of the main command still work after the subcommands (fallthrough).
     raw.prefs = cli.add_subcommand("prefs", "read and edit the saved settings");
@@ -208,9 +217,15 @@ ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
     } else if (raw.headless) {
         options.mode = RunMode::Headless;
     }
+    if (raw.recordOption->count() > 0) {
+        // The player's input is what it writes: it needs the window.
+        if (raw.headless) return failure("--record needs the window: it takes no --headless");
+        options.record = raw.record;
+    }
 
     if (raw.prefs->parsed()) {
-        if (options.mode == RunMode::Script || options.frames) return failure("prefs takes no --script or --frames");
+        if (options.mode == RunMode::Script || options.frames || !options.record.empty())
+            return failure("prefs takes no --script, --frames or --record");
         options.mode = RunMode::Prefs;
         options.prefs.action = PrefsAction::List;
         if (raw.get->parsed()) options.prefs.action = PrefsAction::Get;
@@ -226,8 +241,8 @@ ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
     }
 
     if (raw.notifications->parsed()) {
-        if (raw.prefs->parsed() || options.mode != RunMode::Windowed || options.frames) {
-            return failure("notifications takes no other command, --script, --frames or --headless");
+        if (raw.prefs->parsed() || options.mode != RunMode::Windowed || options.frames || !options.record.empty()) {
+            return failure("notifications takes no other command, --script, --frames, --headless or --record");
         }
         options.mode = RunMode::Notifications;
     }
@@ -245,8 +260,9 @@ ParsedCommandLine interpret(const RawArguments& raw, AppOptions options) {
     }
 
     if (raw.balance->parsed()) {
-        if (raw.prefs->parsed() || raw.notifications->parsed() || options.mode != RunMode::Windowed || options.frames)
-            return failure("balance takes no other command, --script, --frames, --autoplay or --headless");
+        if (raw.prefs->parsed() || raw.notifications->parsed() || options.mode != RunMode::Windowed || options.frames ||
+            !options.record.empty())
+            return failure("balance takes no other command, --script, --frames, --autoplay, --headless or --record");
         const auto seeds = seedRange(raw.balanceSeeds);
         if (!seeds) return failure("balance --seeds: expected A-B with A <= B, got '" + raw.balanceSeeds + "'");
         if (raw.balanceLevels->count() == 0 && !options.balance.mergeTable)

@@ -58,6 +58,7 @@ struct AppOptions {
     int autoplayLevels = 0;            // --autoplay N: a bot plays N levels headless
     std::filesystem::path tuningDir;   // balance --tuning DIR: heroes.json from DIR instead of assets/
     BalanceRequest balance;            // the balance subcommand
+    std::filesystem::path record;      // --record FILE: the window's play written as a scenario script
 };
 
 // Either options to run with, or what to print and the exit code: the help text or

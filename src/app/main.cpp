@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         w.screenshotPath = options.screenshot.string();
         if (options.frames) w.frames = *options.frames;
         w.headless = options.mode == app::RunMode::Headless;
+        w.recordPath = options.record;
         return frontend::runWindow(session.engine(), w);
     };
     windowCheck = [] { return frontend::fontProblem(); };

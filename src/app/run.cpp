@@ -13,6 +13,7 @@
 #include "app/notifications_command.h"
 #include "app/prefs_command.h"
 #include "app/save_command.h"
+#include "app/record/recording_header.h"
 #include "app/script/script_parser.h"
 #include "app/script/script_runner.h"
 #include "app/session.h"
@@ -43,8 +44,24 @@ int runHeadless(const AppOptions& options, const std::filesystem::path& dataDir,
     return session.finish() ? 0 : 1;
 }
 
+bool writeRecordingHeader(const AppOptions& options, Session& session) {
+    const auto* clock = session.engine().service<eng::WallClock>();
+    std::ofstream file(options.record, std::ios::binary | std::ios::trunc);
+    if (clock != nullptr) file << record::recordingHeader(options, session.settings(), *clock);
+    file.flush();
+    if (!file || clock == nullptr) {
+        std::cerr << "mergefront: cannot write the recording " << options.record.string() << '\n';
+        return false;
+    }
+    return true;
+}
+
 int runWindowed(const AppOptions& options, const std::filesystem::path& dataDir, eng::Log& log,
                 const WindowRunner& window) {
+    if (!window && !options.record.empty()) {
+        std::cerr << "mergefront: this build has no game window; there is no play to record\n";
+        return 1;
+    }
     if (!window) {
         std::cerr << "mergefront: this build has no game window; running headless\n";
         AppOptions headless = options;  // and reads the settable wall clock, as headless runs do
@@ -52,6 +69,8 @@ int runWindowed(const AppOptions& options, const std::filesystem::path& dataDir,
         return runHeadless(headless, dataDir, log);
     }
     Session session(options, dataDir, log);
+    // The recorded play opens with where the window starts; its recorder appends the rest.
+    if (!options.record.empty() && !writeRecordingHeader(options, session)) return 1;
     session.start();
     const int code = window(session, options);
     return session.finish() ? code : 1;
@@ -77,17 +96,31 @@ int runScript(const AppOptions& options, const std::filesystem::path& dataDir, e
         std::cerr << script::describe(*parsed.error) << '\n';
         return 1;
     }
-    Session session(options, dataDir, log);
-    session.start();
-    session.engine().runFrame();  // the start scene's start-up has run before the first command
+    // A recorded play sets the run up as the window had it and starts with no scene: its
+    // own commands restore the store and build the scene. Other scripts begin in the
+    // game scene after its first frame.
+    const script::Command* launch = script::launchOf(parsed);
+    AppOptions run = options;
+    if (launch != nullptr) {
+        run.seed = launch->count;
+        run.noAds = launch->launch.noAds;
+        run.offline = launch->launch.offline;
+        run.level = launch->launch.level;
+    }
+    Session session(run, dataDir, log);
+    if (launch == nullptr) {
+        session.start();
+        session.engine().runFrame();  // the start scene's start-up has run before the first command
+    }
     script::ScriptRunner runner(session.engine(), std::cout);
     const auto error = runner.run(parsed.commands);
     std::cout.flush();
     int drawn = 0;
     if (!error && !options.screenshot.empty()) {
-        // The picture of where the script left the game: one more frame, drawn.
-        AppOptions shot = options;
-        shot.frames = 1;
+        // The picture of where the script left the game: one more frame, drawn; a recorded
+        // play is drawn where it ends, as the window showed it last.
+        AppOptions shot = run;
+        shot.frames = launch != nullptr ? 0 : 1;
         drawn = window ? window(session, shot) : 1;
         if (!window) std::cerr << "mergefront: this build has no game window; no screenshot\n";
     }

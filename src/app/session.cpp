@@ -30,17 +30,22 @@ Session::Session(const AppOptions& options, const std::filesystem::path& dataDir
     : mode_(options.mode),
       store_(dataDir.empty() ? eng::SettingsStore::openInMemory(log) : eng::SettingsStore::open(dataDir, log)),
       engine_(std::make_unique<eng::Engine>(configFor(options), log, store_.get())) {
-    // Scripts and the bot must print the same on every machine: they see a network.
-    const bool reproducible =
-        options.mode == RunMode::Script || options.mode == RunMode::Autoplay || options.mode == RunMode::Balance;
+    // Scripts, the bot, the balance lab and a recorded play must run the same on every
+    // machine: they see a network.
+    const bool recording = !options.record.empty();
+    const bool reproducible = options.mode == RunMode::Script || options.mode == RunMode::Autoplay ||
+                              options.mode == RunMode::Balance || recording;
     engine_->setService(&platform::reachabilityForRun(options.offline, reproducible));
     const std::filesystem::path assets = assetsFor(options);
     log.info("assets: " + eng::shownText(assets.string(), eng::kShownPathLimit));
     nicknames_ = game::readDuelNicknames(assets / game::kDuelNicknamesFile, log);
     engine_->setService(&nicknames_);
     eng::WallClock* wallClock = &systemClock_;
-    if (options.mode != RunMode::Windowed) {
-        settableClock_ = std::make_unique<eng::SettableWallClock>(engine_->time());
+    if (options.mode != RunMode::Windowed || recording) {
+        // A recorded play starts at the system's local time and then runs on the frames, as
+        // its replay will.
+        const eng::CivilTime start = recording ? systemClock_.now().local : eng::SettableWallClock::kStart;
+        settableClock_ = std::make_unique<eng::SettableWallClock>(engine_->time(), start);
         engine_->setService<eng::SettableWallClock>(settableClock_.get());
         wallClock = settableClock_.get();
     }

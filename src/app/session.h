@@ -24,7 +24,8 @@ std::filesystem::path assetsFor(const AppOptions& options);
 // One run of the game with what it owns: the settings store in the data folder, the
 // platform services and the wall clock handed to the engine, and the engine with every
 // scene registered. The window reads the system's date and time; every other run a
-// settable clock from SettableWallClock::kStart on, so it prints the same everywhere.
+// settable clock from SettableWallClock::kStart on, so it prints the same everywhere,
+// and a recorded window (--record) one from the system's local time at its start.
 // With no data folder (an empty path) nothing is kept on disk: the store lives in
 // memory and the services write no records, so many sessions can run side by side.
 class Session {

@@ -5,17 +5,14 @@
 
 namespace frontend {
 
-void runDisplayedFrame(eng::Engine& engine, double dt, bool adShowing) {
+void runDisplayedFrame(eng::Engine& engine, bool adShowing, const std::function<void()>& afterStep) {
     const eng::StepRate* rate = engine.service<eng::StepRate>();
     const int steps = rate != nullptr && !adShowing ? rate->stepsPerFrame() : 1;
-    if (steps <= 1) {
-        engine.runFrame(dt);
-        return;
-    }
     for (int i = 0; i < steps; ++i) {
         engine.runFrame();
-        // The fight may have ended in this step: what follows runs on real time again.
-        if (rate->stepsPerFrame() <= 1 || engine.quitRequested()) break;
+        if (afterStep) afterStep();
+        // The fight may have ended in this step: the rest of the frame is not sped up.
+        if (steps <= 1 || rate->stepsPerFrame() <= 1 || engine.quitRequested()) break;
     }
 }
 

@@ -13,7 +13,10 @@ bool KeyShortcuts::handle(const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN || e.key.repeat != 0) return false;
     switch (e.key.keysym.sym) {
         case SDLK_ESCAPE:
-            if (overlay_ == nullptr || !overlay_->wantsPointer()) engine_.ui().back();
+            if (overlay_ == nullptr || !overlay_->wantsPointer()) {
+                engine_.ui().back();
+                if (listener_) listener_(WindowAction::Back);
+            }
             return true;
         case SDLK_F11:
             toggleFullScreen();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "frontend/recording/window_action.h"
+
 namespace eng {
 class Engine;
 }
@@ -21,6 +23,8 @@ public:
 
     // True when the event was one of these keys going down.
     bool handle(const SDL_Event& event);
+    // Hears each back the Esc key goes (a recording of the play).
+    void setActionListener(WindowActionListener listener) { listener_ = std::move(listener); }
 
 private:
     void toggleFullScreen();
@@ -28,6 +32,7 @@ private:
     eng::Engine& engine_;
     SDL_Window* window_;
     const PointerInterceptor* overlay_;
+    WindowActionListener listener_;
 };
 
 }  // namespace frontend

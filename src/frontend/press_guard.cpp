@@ -34,7 +34,10 @@ bool PressGuard::refusesPress(glm::vec2 at) {
 
 void PressGuard::beforeRelease() {
     const eng::UiButton* button = buttonOf(pressedButton_);
-    if (button != nullptr && button->shownAt() > pressedAt_) engine_.ui().cancelPress();
+    if (button != nullptr && button->shownAt() > pressedAt_) {
+        engine_.ui().cancelPress();
+        if (listener_) listener_(WindowAction::CancelPress);
+    }
     pressedButton_ = {};
 }
 

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/object_ref.h"
+#include "frontend/recording/window_action.h"
 
 namespace eng {
 class Engine;
@@ -30,6 +31,8 @@ public:
     void beforeRelease();
     // Once a frame: whether a full-screen ad is up; presses just after it goes are dropped.
     void watchOverlay(bool up);
+    // Hears each press the guard makes the engine forget (a recording of the play).
+    void setActionListener(WindowActionListener listener) { listener_ = std::move(listener); }
 
 private:
     eng::Engine& engine_;
@@ -37,6 +40,7 @@ private:
     double pressedAt_ = 0.0;
     bool overlayUp_ = false;
     double overlayGoneAt_ = -kHoldBack;
+    WindowActionListener listener_;
 };
 
 }  // namespace frontend

@@ -18,15 +18,17 @@
 #include "frontend/notify/desktop_notifier.h"
 #include "frontend/pacing/paced_presenter.h"
 #include "frontend/press_guard.h"
+#include "frontend/recording/play_recorder.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_session.h"
 #include "frontend/window_pause.h"
+#include "frontend/stepping/step_clock.h"
 
 namespace frontend {
 
 namespace {
 
-constexpr double kLongestFrame = 1.0 / 15.0;
+constexpr double kLongestFrame = 1.0 / 15.0;  // a longer stall is not caught up
 // While paused the loop sleeps until an event comes, waking at least this often (ms).
 constexpr int kPausedWakeMs = 250;
 
@@ -51,7 +53,8 @@ Viewport layout(SDL_Window* window, SDL_Renderer* renderer, eng::Engine& engine,
 }
 
 // Drains the event queue; false once the window was asked to close.
-bool pumpEvents(InputRouter& input, KeyShortcuts& keys, PacedPresenter& presenter, WindowPause* pause) {
+bool pumpEvents(InputRouter& input, KeyShortcuts& keys, PacedPresenter& presenter, WindowPause* pause,
+                PlayRecorder* recorder) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -59,6 +62,7 @@ bool pumpEvents(InputRouter& input, KeyShortcuts& keys, PacedPresenter& presente
         presenter.watch(e);
         if (pause != nullptr) pause->watch(e);
         if (!keys.handle(e)) input.handle(e);
+        if (recorder != nullptr) recorder->watchPause();
     }
     return open;
 }
@@ -119,16 +123,32 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         // A picture for a file is taken whatever the window's focus.
         std::optional<WindowPause> pause;
         if (!screenshot) pause.emplace(engine);
+        std::optional<PlayRecorder> recorder;
+        if (!options.recordPath.empty()) {
+            recorder.emplace(engine, options.recordPath);
+            const WindowActionListener heard = [&recorder](WindowAction action) { recorder->acted(action); };
+            ads.setActionListener(heard);
+            guard.setActionListener(heard);
+            keys.setActionListener(heard);
+        }
+        const auto afterStep = [&recorder] {
+            if (recorder) recorder->stepped();
+        };
         FrameTimer timer;
+        StepClock stepClock;
         // A screenshot run always ends; a plain run ends after `frames` when given.
         const int64_t frames = screenshot ? std::max(options.frames, 1) : options.frames;
+        const bool drawOnly = screenshot && options.frames == 0;  // the picture of where the game is now
         bool saved = false;
         // The game may ask to quit as well; the window closes then.
         for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested();) {
-            const bool open = pumpEvents(input, keys, presenter, pause ? &*pause : nullptr);
+            const bool open = pumpEvents(input, keys, presenter, pause ? &*pause : nullptr, recorder ? &*recorder : nullptr);
             const Viewport viewport = layout(sdl.window(), sdl.renderer(), engine, input);
             // Closed in the background: the game resumes for its last frame, which saves.
-            if (!open && pause) pause->resumeForExit();
+            if (!open && pause) {
+                pause->resumeForExit();
+                if (recorder) recorder->watchPause();
+            }
             if (pause && pause->paused()) {
                 // No frame runs: the last picture stays up (drawn again when the window
                 // is exposed or resized) and the loop sleeps until the next event.
@@ -139,9 +159,12 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
                 continue;
             }
             if (beforeFrame) beforeFrame();
-            const double dt = timer.lap();
-            runDisplayedFrame(engine, screenshot ? -1.0 : dt, ads.wantsPointer());
-            guard.watchOverlay(ads.wantsPointer());
+            // Fixed steps, as headless runs take them: a recorded play replays step for step.
+            const int steps = screenshot ? (drawOnly ? 0 : 1) : stepClock.stepsFor(timer.lap());
+            for (int step = 0; step < steps && !engine.quitRequested(); ++step) {
+                runDisplayedFrame(engine, ads.wantsPointer(), afterStep);
+                guard.watchOverlay(ads.wantsPointer());
+            }
             presenter.present(viewport, [&] {
                 if (screenshot && frame == frames - 1)
                     saved = saveScreenshot(sdl.renderer(), options.screenshotPath, log);
@@ -159,6 +182,11 @@ int runWindow(eng::Engine& engine, const WindowOptions& options, std::function<v
         }
         // A screenshot run closed before its last frame has failed too.
         if (screenshot && !saved) status = 1;
+        if (recorder) {
+            recorder->finish();
+            if (!recorder->ok()) status = 1;
+            log.info("frontend: " + std::to_string(recorder->steps()) + " steps recorded");
+        }
         // The sound device closes with the mixer backend, before SDL shuts down.
         engine.audio().setBackend(nullptr);
     }

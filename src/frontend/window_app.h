@@ -14,17 +14,21 @@ namespace frontend {
 struct WindowOptions {
     int width = 540;
     int height = 960;
-    std::string screenshotPath;  // set: run `frames` fixed frames, save the last one as PNG, return
-    int frames = -1;             // -1: until the window is closed
+    std::string screenshotPath;  // set: run `frames` frames of one step, save the last one as PNG, return
+    int frames = -1;             // -1: until the window is closed; 0 with a screenshot: draw, no step
     bool headless = false;       // off screen, software rendering, no sound device
     // Where painted sprites and synthesised sounds are kept between runs; unset: the
     // user's cache folder (eng::userCacheFolder), empty: nothing is kept.
     std::optional<std::filesystem::path> cacheFolder;
+    // Set: the play is appended to this file as scenario script lines
+    // (frontend/recording/play_recorder.h).
+    std::filesystem::path recordPath;
 };
 
 // Runs the game in a window. The engine arrives with its scene loaded; this runs
-// the frame loop (real frame time, at most 1/15 s, at the engine's target frame
-// rate; a screenshot run uses the fixed frame time instead), draws every frame,
+// the frame loop at the engine's target frame rate, stepping the game in fixed
+// 1/60 s steps as many as the real time asks (frontend/stepping; a screenshot run
+// steps once a frame), draws every frame,
 // feeds the mouse and the first touch to the engine's pointer, plays the engine's
 // sounds and shows the local ad overlays. While the window is unfocused or
 // minimised the game is paused (WindowPause): no frame runs, the last picture stays

@@ -59,6 +59,17 @@ TEST(CommandLineTest, GoodArgumentsFillTheOptions) {
     }
 }
 
+TEST(CommandLineTest, RecordPlaysInTheWindowAndNamesTheFile) {
+    const app::ParsedCommandLine parsed =
+        app::parseCommandLine({"--record", "play.mfs", "--seed", "4", "--frames", "9"});
+    ASSERT_TRUE(parsed.options) << parsed.text;
+    EXPECT_EQ(parsed.options->mode, RunMode::Windowed);
+    EXPECT_EQ(parsed.options->record, "play.mfs");
+    EXPECT_EQ(parsed.options->seed, 4u);
+    EXPECT_EQ(parsed.options->frames, 9);
+    EXPECT_TRUE(app::parseCommandLine({"--frames", "9"}).options->record.empty());
+}
+
 struct PrefsCase {
     std::vector<std::string> args;
     PrefsAction action;
@@ -122,6 +133,13 @@ TEST(CommandLineTest, BadArgumentsGiveOneErrorLineAndExitCode2) {
         {"--script", "a.mfs", "save", "reset"},
         {"prefs", "list", "save", "reset"},
         {"--assets"},
+        {"--record", "a.mfs", "--headless"},
+        {"--record", "a.mfs", "--script", "b.mfs"},
+        {"--record", "a.mfs", "--autoplay", "1"},
+        {"--record", "a.mfs", "--screenshot", "a.png"},
+        {"--record", "a.mfs", "prefs", "list"},
+        {"--record", "a.mfs", "notifications"},
+        {"--record", "a.mfs", "balance", "--levels", "1"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -163,6 +181,7 @@ TEST(CommandLineTest, OutOfRangeNumbersAndEmptyPathsNameTheArgument) {
         {{"--data-dir", ""}, "--data-dir: the folder name is empty"},
         {{"--script", ""}, "--script: the file name is empty"},
         {{"--screenshot", ""}, "--screenshot: the file name is empty"},
+        {{"--record", ""}, "--record: the file name is empty"},
         {{"prefs", "list", "--data-dir", ""}, "--data-dir: the folder name is empty"},
         {{"--assets", ""}, "--assets: the folder name is empty"},
         {{"save", "export", ""}, "file: the file name is empty"},

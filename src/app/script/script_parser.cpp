@@ -7,9 +7,12 @@
 #include <type_traits>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "app/setting_text.h"
 #include "engine/log/log_text.h"
 #include "engine/time/wall_clock.h"
+#include "game/core/saved_values.h"
 #include "platform/config/service_setting.h"
 
 namespace app::script {
@@ -85,6 +88,13 @@ constexpr Verb kVerbs[] = {
     {"resume", Op::Resume, "resume"},
     {"print-audio", Op::PrintAudio, "print-audio"},
     {"print-records", Op::PrintRecords, "print-records ads|appopen|analytics|attribution|adquality [TEXT]"},
+    {"launch", Op::Launch, "launch SEED [no-ads] [offline] [level N]"},
+    {"prefs-clear", Op::PrefsClear, "prefs-clear"},
+    {"prefs-set-quoted", Op::PrefsSetQuoted, "prefs-set-quoted KEY \"TEXT\""},
+    {"pointer", Op::Pointer, "pointer down|move|up X Y"},
+    {"back", Op::Back, "back"},
+    {"ad-close", Op::AdClose, "ad-close"},
+    {"cancel-press", Op::CancelPress, "cancel-press"},
 };
 
 // The record files of the data folder a script may print (NAME.jsonl).
@@ -116,6 +126,17 @@ Error parsePrefsSet(std::string_view rest, Command& c) {
     return std::nullopt;
 }
 
+// A key and a JSON string: any text, empty or with line breaks, written on one line.
+Error parsePrefsSetQuoted(std::string_view rest, const std::string& usage, Command& c) {
+    const auto [key, quoted] = firstWord(rest);
+    if (key.empty() || quoted.empty() || quoted.front() != '"') return usage;
+    const nlohmann::json value = nlohmann::json::parse(quoted, nullptr, false);
+    if (!value.is_string()) return inQuotes(quoted) + " is not one JSON string";
+    c.name = std::string(key);
+    c.value = value.get<std::string>();
+    return std::nullopt;
+}
+
 // "+H" or "-H", hours with fractions, or "set DATE TIME".
 Error parseClock(const std::vector<std::string_view>& args, const std::string& usage, Command& c) {
     if (args.size() == 3 && args[0] == "set") {
@@ -141,12 +162,58 @@ Error parseClock(const std::vector<std::string_view>& args, const std::string& u
     return std::nullopt;
 }
 
+// "down 270 480.5": the action, then a point in canvas units.
+Error parsePointer(const std::vector<std::string_view>& args, const std::string& usage, Command& c) {
+    if (args.size() != 3) return usage;
+    if (args[0] == "down") {
+        c.pointer = PointerAction::Down;
+    } else if (args[0] == "move") {
+        c.pointer = PointerAction::Move;
+    } else if (args[0] == "up") {
+        c.pointer = PointerAction::Up;
+    } else {
+        return usage;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const auto v = number<float>(args[static_cast<size_t>(i) + 1]);
+        if (!v) return inQuotes(args[static_cast<size_t>(i) + 1]) + " is not a number";
+        c.point[i] = *v;
+    }
+    return std::nullopt;
+}
+
+// "launch 7 no-ads level 12": the seed, then the switches in any order, each once.
+Error parseLaunch(const std::vector<std::string_view>& args, const std::string& usage, Command& c) {
+    const auto seed = args.empty() ? std::nullopt : number<uint64_t>(args[0]);
+    if (!seed) return usage + " with SEED a whole number";
+    c.count = *seed;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "no-ads" && !c.launch.noAds) {
+            c.launch.noAds = true;
+        } else if (args[i] == "offline" && !c.launch.offline) {
+            c.launch.offline = true;
+        } else if (args[i] == "level" && !c.launch.level && i + 1 < args.size()) {
+            const auto level = number<int>(args[++i]);
+            if (!level || *level < 1 || *level > game::kTopSavedLevel + 1) {
+                return "level " + inQuotes(args[i]) + " is not a displayed level from 1 to " +
+                       std::to_string(game::kTopSavedLevel + 1);
+            }
+            c.launch.level = *level;
+        } else {
+            return usage;
+        }
+    }
+    return std::nullopt;
+}
+
 Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
     const std::vector<std::string_view> args = words(rest);
     const std::string usage = "expected '" + std::string(verb.usage) + "'";
     switch (verb.op) {
         case Op::PrefsSet:
             return parsePrefsSet(rest, c);
+        case Op::PrefsSetQuoted:
+            return parsePrefsSetQuoted(rest, usage, c);
         case Op::Load:
         case Op::Press:
         case Op::PrintText:
@@ -164,6 +231,10 @@ Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
         case Op::Pause:
         case Op::Resume:
         case Op::PrintAudio:
+        case Op::PrefsClear:
+        case Op::Back:
+        case Op::AdClose:
+        case Op::CancelPress:
             if (!args.empty()) return usage;
             return std::nullopt;
         case Op::Seed: {
@@ -226,6 +297,10 @@ Error parseArguments(const Verb& verb, std::string_view rest, Command& c) {
             c.setting = std::string(text);
             return std::nullopt;
         }
+        case Op::Pointer:
+            return parsePointer(args, usage, c);
+        case Op::Launch:
+            return parseLaunch(args, usage, c);
     }
     return usage;
 }
@@ -259,7 +334,10 @@ ParsedScript parseScript(std::string_view text) {
         Command command;
         command.op = verb->op;
         command.line = lineNumber;
-        if (Error error = parseArguments(*verb, rest, command)) {
+        Error error = parseArguments(*verb, rest, command);
+        // The run is set up from it before anything else happens.
+        if (!error && verb->op == Op::Launch && !out.commands.empty()) error = "it must be the first command";
+        if (error) {
             out.commands.clear();
             out.error = ScriptError{lineNumber, std::string(verb->word) + ": " + *error};
             return out;
@@ -267,6 +345,11 @@ ParsedScript parseScript(std::string_view text) {
         out.commands.push_back(std::move(command));
     }
     return out;
+}
+
+const Command* launchOf(const ParsedScript& script) {
+    if (script.commands.empty() || script.commands.front().op != Op::Launch) return nullptr;
+    return &script.commands.front();
 }
 
 }  // namespace app::script

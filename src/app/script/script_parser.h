@@ -19,4 +19,9 @@ struct ParsedScript {
 // of a string setting.
 ParsedScript parseScript(std::string_view text);
 
+// A script that begins with `launch` (a recorded play) is started as the window
+// starts: with its seed and switches, no scene built and no frame run before its
+// first command.
+const Command* launchOf(const ParsedScript& script);
+
 }  // namespace app::script

@@ -1,6 +1,7 @@
 #include "app/script/script_runner.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/script/script_dump.h"
 #include "app/script/script_lookup.h"
@@ -8,6 +9,7 @@
 #include "app/setting_text.h"
 #include "engine/audio/audio_system.h"
 #include "engine/files/data_file.h"
+#include "engine/input/pointer.h"
 #include "engine/log/log_text.h"
 #include "engine/settings/settings_store.h"
 #include "engine/time/wall_clock.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "platform/ads/ad_outcomes.h"
+#include "platform/ads/local_mediation_service.h"
+#include "platform/appopen/local_app_open_service.h"
 #include "platform/local_services/local_services.h"
 
 namespace app::script {
@@ -46,14 +50,16 @@ std::optional<ScriptError> ScriptRunner::runText(std::string_view text) {
 // many as the time takes, press 1 (after the click), tap-world 1, drag-cell and
 // line-cells one per pointer step plus the release frame, drag-hold the same without
 // the release (the finger stays down until the next pointer command lifts it). The
-// others run none; the wall clock runs on with the frames between the clock commands.
-// Between pause and resume the frames run nothing (no time passes) and wait fails.
+// others run none (`pointer` only queues its event for the next frame); the wall clock
+// runs on with the frames between the clock commands. Between pause and resume the
+// frames run nothing (no time passes) and wait fails.
 ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
     switch (c.op) {
         case Op::Seed:
             engine_.random().reseed(c.count);
             return std::nullopt;
         case Op::PrefsSet:
+        case Op::PrefsSetQuoted:
             return setPref(c);
         case Op::Load:
             return load(c.name);
@@ -100,6 +106,20 @@ ScriptRunner::Failure ScriptRunner::runCommand(const Command& c) {
             return printAudio();
         case Op::PrintRecords:
             return printRecords(c);
+        case Op::Launch:
+            return launch();
+        case Op::PrefsClear:
+            return clearPrefs();
+        case Op::Pointer:
+            return feedPointer(c);
+        case Op::Back:
+            engine_.ui().back();
+            return std::nullopt;
+        case Op::AdClose:
+            return closeAd();
+        case Op::CancelPress:
+            engine_.ui().cancelPress();
+            return std::nullopt;
     }
     return "unhandled command";
 }
@@ -230,6 +250,61 @@ ScriptRunner::Failure ScriptRunner::printRecords(const Command& c) {
         ++shown;
     }
     if (shown == 0) out_ << c.name << ": (none)\n";
+    return std::nullopt;
+}
+
+// The run was set up from it before it started (app/run.cpp); here it only checks
+// that nothing ran before it.
+ScriptRunner::Failure ScriptRunner::launch() {
+    if (engine_.frameCount() > 0) return "launch: the run has started already (it must come before any frame)";
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::clearPrefs() {
+    eng::SettingsStore* store = engine_.settings();
+    if (store == nullptr) return "prefs-clear: this run has no settings store";
+    store->deleteAll();
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::feedPointer(const Command& c) {
+    const glm::vec2 canvas(c.point.x, c.point.y);
+    const glm::vec2 size = engine_.ui().canvasSize();
+    if (canvas.x < 0.0f || canvas.y < 0.0f || canvas.x > size.x || canvas.y > size.y) {
+        char text[128];
+        std::snprintf(text, sizeof text, "pointer: (%g, %g) is off the canvas (%g x %g)", canvas.x, canvas.y, size.x,
+                      size.y);
+        return std::string(text);
+    }
+    const glm::vec2 screen = engine_.ui().canvasToScreen(canvas);
+    eng::Pointer& pointer = engine_.pointer();
+    switch (c.pointer) {
+        case PointerAction::Down:
+            pointer.feedDown(screen);
+            break;
+        case PointerAction::Move:
+            pointer.feedMove(screen);
+            break;
+        case PointerAction::Up:
+            pointer.feedUp(screen);
+            break;
+    }
+    return std::nullopt;
+}
+
+// As the window's ad overlay does: the app-open ad is drawn on top, so its button is
+// the one pressed when it shows.
+ScriptRunner::Failure ScriptRunner::closeAd() {
+    auto* appOpen = engine_.service<platform::LocalAppOpenService>();
+    if (appOpen != nullptr && appOpen->screenState().onScreen) {
+        appOpen->closeCurrentAd();
+        return std::nullopt;
+    }
+    auto* ads = engine_.service<platform::LocalMediationService>();
+    if (ads == nullptr || ads->screenState().onScreen == platform::AdOnScreen::None) {
+        return "ad-close: no full-screen ad is showing";
+    }
+    ads->closeCurrentAd();
     return std::nullopt;
 }
 

@@ -20,7 +20,9 @@ namespace app::script {
 // move its eng::SettableWallClock service and print-clock reads its eng::WallClock;
 // print-sounds reads the engine's audio log of started clips; `service PATH VALUE`
 // changes a setting of its platform::LocalServices; print-records reads the record
-// files beside the settings store.
+// files beside the settings store. `pointer` feeds the engine's pointer at a canvas
+// point for the next frame; `back`, `ad-close` and `cancel-press` act at once, as the
+// window's keys, ad overlay and press guard do.
 class ScriptRunner {
 public:
     ScriptRunner(eng::Engine& engine, std::ostream& out);
@@ -48,6 +50,10 @@ private:
     Failure printSounds();
     Failure printAudio();
     Failure printRecords(const Command& command);
+    Failure launch();
+    Failure clearPrefs();
+    Failure feedPointer(const Command& command);
+    Failure closeAd();
 
     eng::Engine& engine_;
     std::ostream& out_;

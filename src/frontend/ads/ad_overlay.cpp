@@ -89,9 +89,12 @@ void AdOverlay::pointerUp(glm::vec2 point) {
     // The app-open ad is drawn on top, so the button seen is its own.
     if (appOpenShown()) {
         appOpen()->closeCurrentAd();
+    } else if (platform::LocalMediationService* s = service()) {
+        s->closeCurrentAd();
+    } else {
         return;
     }
-    if (platform::LocalMediationService* s = service()) s->closeCurrentAd();
+    if (listener_) listener_(WindowAction::CloseAd);
 }
 
 void AdOverlay::drawAppOpen(Painter2D& p, SpriteAtlas& atlas, TextCache& cache, glm::vec2 size) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/rect.h"
 #include "frontend/input_router.h"
+#include "frontend/recording/window_action.h"
 
 namespace eng {
 class Engine;
@@ -40,6 +41,8 @@ public:
     bool wantsPointer() const override;
     void pointerDown(glm::vec2 point) override;
     void pointerUp(glm::vec2 point) override;
+    // Hears each ad the player closes with the close button (a recording of the play).
+    void setActionListener(WindowActionListener listener) { listener_ = std::move(listener); }
 
     // Where the close button of a full-screen ad sits (viewport pixels).
     static eng::Rect closeButton(glm::vec2 viewportSize);
@@ -54,6 +57,7 @@ private:
     glm::vec2 size_{540.0f, 960.0f};
     bool closePressed_ = false;
     double shownFor_ = 0.0;  // the ad's length: its configured length, or the longest remaining time seen
+    WindowActionListener listener_;
 };
 
 }  // namespace frontend

@@ -80,6 +80,23 @@ TEST(ScriptParserTest, TheFirstBadLineIsNamedAndNothingRuns) {
         {"\177ELF\x02\x01\x01\0\x1b[2J"s, 1, "unknown command '\\x7fELF\\x02\\x01\\x01\\x00\\x1b[2J'"},
         {"prefs-set k int 4\x1b]0;x\x07", 1, "prefs-set: '4\\x1b]0;x\\x07' is not a valid int"},
         {"tap-world 1 \x08 2", 1, "tap-world: '\\x08' is not a number"},
+        {"launch", 1, "launch: expected 'launch SEED [no-ads] [offline] [level N]' with SEED a whole number"},
+        {"launch 1 fast", 1, "launch: expected 'launch SEED [no-ads] [offline] [level N]'"},
+        {"launch 1 no-ads no-ads", 1, "launch: expected 'launch SEED [no-ads] [offline] [level N]'"},
+        {"launch 1 level", 1, "launch: expected 'launch SEED [no-ads] [offline] [level N]'"},
+        {"launch 1 level 0", 1, "launch: level '0' is not a displayed level from 1 to 99999"},
+        {"# set-up\nframes 1\nlaunch 1\n", 3, "launch: it must be the first command"},
+        {"pointer tap 1 2", 1, "pointer: expected 'pointer down|move|up X Y'"},
+        {"pointer down 1", 1, "pointer: expected 'pointer down|move|up X Y'"},
+        {"pointer up 1 nan", 1, "pointer: 'nan' is not a number"},
+        {"back now", 1, "back: expected 'back'"},
+        {"prefs-clear all", 1, "prefs-clear: expected 'prefs-clear'"},
+        {"ad-close 1", 1, "ad-close: expected 'ad-close'"},
+        {"cancel-press x", 1, "cancel-press: expected 'cancel-press'"},
+        {"prefs-set-quoted board", 1, "prefs-set-quoted: expected 'prefs-set-quoted KEY \"TEXT\"'"},
+        {"prefs-set-quoted board plain", 1, "prefs-set-quoted: expected 'prefs-set-quoted KEY \"TEXT\"'"},
+        {"prefs-set-quoted board \"open", 1, "prefs-set-quoted: '\"open' is not one JSON string"},
+        {"prefs-set-quoted board \"a\" \"b\"", 1, "prefs-set-quoted: '\"a\" \"b\"' is not one JSON string"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -179,6 +196,50 @@ TEST(ScriptParserTest, EveryCommandParsesWithItsLineNumber) {
     EXPECT_EQ(c[12].name, "coins");
     EXPECT_EQ(c[13].name, "Ground (2,0)");
     EXPECT_EQ(c[14].name, "SettingPanel");
+}
+
+TEST(ScriptParserTest, ARecordedPlayParsesFromItsLaunchLine) {
+    const auto parsed = parseScript(
+        "# recorded\n"
+        "launch 7 offline level 12 no-ads\n"
+        "prefs-clear\n"
+        "prefs-set-quoted board \"\"\n"
+        "prefs-set-quoted note \" two\\nlines \\u00e9\"\n"
+        "pointer down 1.5 2\n"
+        "pointer move 3 4e2\n"
+        "pointer up 5 6\n"
+        "back\n"
+        "ad-close\n"
+        "cancel-press\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    const auto& c = parsed.commands;
+    ASSERT_EQ(c.size(), 10u);
+    ASSERT_EQ(app::script::launchOf(parsed), &c[0]);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[0].count, 7u);
+    EXPECT_TRUE(c[0].launch.noAds);
+    EXPECT_TRUE(c[0].launch.offline);
+    EXPECT_EQ(c[0].launch.level, 12);
+    EXPECT_EQ(c[1].op, Op::PrefsClear);
+    EXPECT_EQ(c[2].name, "board");
+    EXPECT_EQ(c[2].value, eng::SettingValue(std::string()));
+    EXPECT_EQ(c[3].value, eng::SettingValue(std::string(" two\nlines \xc3\xa9")));
+    const std::vector<app::script::PointerAction> actions = {
+        app::script::PointerAction::Down, app::script::PointerAction::Move, app::script::PointerAction::Up};
+    const std::vector<glm::vec2> points = {{1.5f, 2.0f}, {3.0f, 400.0f}, {5.0f, 6.0f}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(c[4 + i].op, Op::Pointer);
+        EXPECT_EQ(c[4 + i].pointer, actions[i]);
+        EXPECT_EQ(glm::vec2(c[4 + i].point), points[i]);
+    }
+    EXPECT_EQ(c[7].op, Op::Back);
+    EXPECT_EQ(c[8].op, Op::AdClose);
+    EXPECT_EQ(c[9].op, Op::CancelPress);
+
+    const auto plain = parseScript("launch 3\n");
+    ASSERT_FALSE(plain.error);
+    EXPECT_FALSE(plain.commands[0].launch.noAds || plain.commands[0].launch.offline || plain.commands[0].launch.level);
+    EXPECT_EQ(app::script::launchOf(parseScript("frames 1\n")), nullptr) << "other scripts start in the game scene";
 }
 
 }  // namespace

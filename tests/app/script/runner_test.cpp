@@ -6,7 +6,9 @@
 
 #include "app/support/sandbox_fixture.h"
 #include "engine/audio/audio_system.h"
+#include "engine/input/pointer.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_panel.h"
 
 namespace {
 
@@ -100,6 +102,61 @@ TEST_F(ScriptRunnerTest, PrintSoundsListsTheClipsStartedSinceItLastRan) {
     }
     ASSERT_FALSE(run("print-sounds"));
     EXPECT_EQ(out.str(), expected + "\n");
+}
+
+// `pointer` takes canvas units (origin bottom-left) and only queues its event: the next
+// frame latches it, so a press and release before one frame click as a tap does.
+TEST_F(ScriptRunnerTest, PointerEventsAtCanvasPointsReachTheEnginePointerAtTheNextFrame) {
+    ASSERT_FALSE(run("pointer down 100 200"));
+    EXPECT_EQ(engine.frameCount(), 0u);
+    EXPECT_FALSE(engine.pointer().pressed());
+    ASSERT_FALSE(run("frames 1"));
+    EXPECT_TRUE(engine.pointer().pressed());
+    EXPECT_EQ(engine.pointer().position(), glm::vec2(100.0f, 760.0f));
+    ASSERT_FALSE(run("pointer move 110 210\npointer up 120 220\nframes 1"));
+    EXPECT_TRUE(engine.pointer().released());
+    EXPECT_EQ(engine.pointer().position(), glm::vec2(120.0f, 740.0f));
+
+    // PressAddCoin sits 130 units left of the middle, 90 up from the bottom.
+    ASSERT_FALSE(run("pointer down 140 90\npointer up 140 90\nframes 1\nprint-pref coins"));
+    EXPECT_EQ(out.str(), "coins=10\n");
+
+    const auto off = run("pointer move 540.5 10");
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->message, "pointer: (540.5, 10) is off the canvas (540 x 960)");
+}
+
+// The window's press guard forgets a press whose button changed under the finger;
+// `cancel-press` does the same, so the release clicks nothing.
+TEST_F(ScriptRunnerTest, CancelPressMakesTheReleaseClickNothing) {
+    ASSERT_FALSE(run("pointer down 140 90\nframes 1\ncancel-press\npointer up 140 90\nframes 1\nprint-pref coins"));
+    ASSERT_FALSE(run("pointer down 140 90\nframes 1\npointer up 140 90\nframes 1\nprint-pref coins"));
+    EXPECT_EQ(out.str(), "coins=<unset>\ncoins=10\n");
+}
+
+TEST_F(ScriptRunnerTest, BackClosesTheTopPanelThroughItsCloseButton) {
+    object("SettingPanel").getComponent<eng::UiPanel>()->closeButton = object("PressCloseSetting").ref();
+    ASSERT_FALSE(run("press PressOpenSetting\nprint-active SettingPanel\nback\nprint-active SettingPanel"));
+    EXPECT_EQ(out.str(), "SettingPanel: true\nSettingPanel: false\n");
+}
+
+TEST_F(ScriptRunnerTest, PrefsClearEmptiesTheStore) {
+    ASSERT_FALSE(run("prefs-set a int 1\nprefs-set-quoted b \"\"\nprefs-clear\nprint-pref a\nprint-pref b"));
+    EXPECT_EQ(out.str(), "a=<unset>\nb=<unset>\n");
+    EXPECT_TRUE(store->entries().empty());
+}
+
+// A recorded play's lines that only make sense where it was made fail instead of
+// silently replaying something else.
+TEST_F(ScriptRunnerTest, AdCloseWithNoAdAndLaunchAfterFramesAreErrors) {
+    const auto noAd = run("ad-close");
+    ASSERT_TRUE(noAd);
+    EXPECT_EQ(noAd->message, "ad-close: no full-screen ad is showing");
+    ASSERT_FALSE(run("launch 1")) << "nothing has run yet";
+    ASSERT_FALSE(run("frames 1"));
+    const auto late = run("launch 1");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->message, "launch: the run has started already (it must come before any frame)");
 }
 
 TEST_F(ScriptRunnerTest, SeedReseedsTheEngineGenerator) {
