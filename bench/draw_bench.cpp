@@ -25,6 +25,7 @@
 #include "frontend/sdl_session.h"
 #include "frontend/viewport.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ public:
         prefs.setInt("TutorialSkill", 1);
         prefs.setInt("level", 7);  // five enemies; four more are added
         prefs.setString("ListContainerPlayer", fullBoard());
-        session_->start();
+        // Straight into the game scene: the splash in front of it draws nothing measured here.
+        session_->engine().loadSceneNow(game::kSceneGame);
         eng::Engine& engine = session_->engine();
         engine.runFrames(2);
         game::GameManager& gm = *session_->game().gameManager.get();

@@ -23,6 +23,7 @@
 #include "frontend/sdl_session.h"
 #include "frontend/viewport.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
 #include "game/features/spin/luck_spin_game.h"
 
 namespace {
@@ -46,7 +47,8 @@ public:
         prefs.setInt("Tutorial", 1);
         prefs.setInt("NumberTurnSpin", 1000000);
         prefs.setString("ListContainerPlayer", "2,0,near,1_1,0,far,0");
-        session_->start();
+        // Straight into the game scene: the splash in front of it draws nothing measured here.
+        session_->engine().loadSceneNow(game::kSceneGame);
         eng::Engine& engine = session_->engine();
         engine.runFrames(2);
         session_->game().gameManager->PressSpinLucky();
