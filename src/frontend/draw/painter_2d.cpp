@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "frontend/pacing/frame_record.h"
+#include "frontend/raster/soft_raster.h"
 
 namespace frontend {
 
@@ -19,6 +20,53 @@ SDL_Vertex vertex(glm::vec2 p, SDL_Color c, glm::vec2 uv) {
 }
 
 }  // namespace
+
+Painter2D::Painter2D(SDL_Renderer* renderer, SDL_Surface* drawnInto)
+    : renderer_(renderer), drawnInto_(drawnInto), frames_(renderer), gradients_(renderer) {
+    SDL_RendererInfo info;
+    software_ =
+        renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+std::optional<SoftTarget> Painter2D::cpuTarget() {
+    if (!cpu_ || !software_) return std::nullopt;
+    return softTarget(renderer_, drawnInto_);
+}
+
+bool Painter2D::cpuRect() {
+    // One upright quad of one colour, as SDL would be given it.
+    if (vertices_.size() != 4) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
+    const std::optional<SoftTarget> target = cpuTarget();
+    if (!target) return false;
+    FlatTriangle tris[2];
+    for (int t = 0; t < 2; ++t) {
+        for (int i = 0; i < 3; ++i) tris[t].p[i] = vertices_[static_cast<size_t>(indices_[3 * t + i])].position;
+        tris[t].color = vertices_[0].color;
+    }
+    SoftRaster(target->pixels, target->width, target->height, target->pitch)
+        .drawRun(tris, 2, mode == SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool Painter2D::cpuFrame(SDL_Texture* texture) {
+    const std::optional<SoftTarget> target = cpuTarget();
+    if (!target) return false;
+    const int quads = static_cast<int>(vertices_.size() / 4);
+    if (!frames_.draw(*target, texture, vertices_.data(), quads, rest_)) return false;
+    // The pieces SDL copies 1:1 (it blends those its own way).
+    std::vector<SDL_Vertex> corners;
+    for (int q : rest_) corners.insert(corners.end(), vertices_.begin() + 4 * q, vertices_.begin() + 4 * q + 4);
+    vertices_ = corners;
+    indices_.clear();
+    for (int q = 0; q < static_cast<int>(rest_.size()); ++q) {
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(4 * q + i);
+    }
+    submit(texture);
+    return true;
+}
 
 Turn Turn::about(glm::vec2 pivot, float clockwiseDegrees) {
     const float a = glm::radians(clockwiseDegrees);
@@ -132,6 +180,11 @@ void Painter2D::submit(SDL_Texture* texture) {
 
 void Painter2D::rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, const eng::Rect* clip) {
     addQuad(turn, dst, {}, toSdlColor(color), clip);
+    if (turn.straight() && cpuRect()) {
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
     submit(nullptr);
 }
 
@@ -161,6 +214,7 @@ void Painter2D::frame(const Turn& turn, const eng::Rect& dst, const SpriteLevel&
                     UvRect{us[col], vs[row], us[col + 1], vs[row + 1]}, c, clip);
         }
     }
+    if (turn.straight() && cpuFrame(level.texture)) return;
     submit(level.texture);
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
 
 #include "engine/ui/rect.h"
+#include "frontend/draw/frame_pictures.h"
 #include "frontend/draw/gradient_cache.h"
+#include "frontend/raster/soft_target.h"
 #include "frontend/sprites/sprite_atlas.h"
 
 namespace frontend {
@@ -57,9 +60,15 @@ struct UvRect {
 // pixels: plain and textured rectangles, nine-slice frames, pie fills, polygons.
 // Every rectangle is given unturned, with an optional clip rectangle in the same
 // unturned space (how fill amounts cut a picture), then turned.
+//
+// On SDL's software renderer the costly full-screen pieces are drawn on the CPU into
+// the renderer's own picture, with SDL's own pixel rules: upright plain rectangles
+// (a panel's dim) through SoftRaster, upright nine-slice frames from FramePictures.
 class Painter2D {
 public:
-    explicit Painter2D(SDL_Renderer* renderer) : renderer_(renderer), gradients_(renderer) {}
+    // `drawnInto`: the surface a software renderer made for a surface draws into
+    // (a window's renderer is found to draw into the window's).
+    explicit Painter2D(SDL_Renderer* renderer, SDL_Surface* drawnInto = nullptr);
     SDL_Renderer* renderer() const { return renderer_; }
     // While set, every drawing call goes into `into` instead of onto the screen, and
     // is kept for replay().
@@ -68,6 +77,8 @@ public:
     // (viewport pixels, the renderer's clip rectangle), calls that cannot reach it
     // are left out.
     void replay(const SDL_Rect* clip = nullptr);
+    // Off: SDL draws everything, as with an accelerated renderer.
+    void setCpuDrawing(bool on) { cpu_ = on; }
 
     void rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, const eng::Rect* clip = nullptr);
     void image(const Turn& turn, const eng::Rect& dst, const SpriteLevel& level, UvRect uv, glm::vec4 color,
@@ -89,8 +100,16 @@ private:
     void gradientQuad(const eng::Rect& dst, SDL_Color top, SDL_Color bottom);
     void gradientQuadVertices(const eng::Rect& dst, SDL_Color top, SDL_Color bottom);
     void submit(SDL_Texture* texture);
+    std::optional<SoftTarget> cpuTarget();
+    bool cpuRect();
+    bool cpuFrame(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* drawnInto_;
+    bool software_ = false;
+    bool cpu_ = true;
+    FramePictures frames_;
+    std::vector<int> rest_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     GradientCache gradients_;
