@@ -10,7 +10,7 @@ namespace frontend {
 
 namespace {
 
-constexpr size_t kMostKept = 24;  // frames of different sizes or looks on screen at once
+constexpr size_t kMostKept = 1024;  // far more pictures than a screen shows
 constexpr float kLargest = 8192.0f;
 
 bool whole(float v) { return std::abs(v) < kLargest && v == std::floor(v); }
@@ -25,6 +25,12 @@ bool sameCorner(const SDL_Vertex& a, const SDL_Vertex& b) {
 }  // namespace
 
 FramePictures::~FramePictures() = default;
+
+void FramePictures::newFrame() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.used; }),
+                   entries_.end());
+    for (Entry& e : entries_) e.used = false;
+}
 
 FramePictures::Entry* FramePictures::find(SDL_Texture* texture, const std::vector<SDL_Vertex>& corners) {
     for (Entry& e : entries_) {
@@ -158,11 +164,12 @@ bool FramePictures::draw(const SoftTarget& target, SDL_Texture* texture, const S
     if (e == nullptr) {
         if (entries_.size() >= kMostKept) entries_.clear();
         Entry fresh{texture, tw, th, smooth, scratch_, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
-                    {},      {}, {}};
+                    {},      {}, {}, true};
         if (!make(fresh, format, smooth)) return false;
         entries_.push_back(std::move(fresh));
         e = &entries_.back();
     }
+    e->used = true;
     const int ox = static_cast<int>(x0), oy = static_cast<int>(y0);
     for (const Run& run : e->runs) {
         uint32_t* out = target.row(oy + run.y) + ox + run.x;

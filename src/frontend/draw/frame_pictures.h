@@ -9,13 +9,15 @@
 
 namespace frontend {
 
-// Nine-slice frames for SDL's software renderer. SDL stretches each piece of a frame
-// with its general blitter, every pixel worked out with divisions, so a full-screen
-// panel's window costs more than the world under it. Here SDL draws the pieces once,
-// unblended, into a picture of the very texels each screen pixel takes (tint
-// included); after that the picture is laid over the screen on the CPU with SDL's
-// own blend for each piece: opaque stretches copied, see-through pixels blended as
-// SDL blends them, transparent ones skipped. The same pixels, far fewer steps.
+// Upright textured pictures for SDL's software renderer: nine-slice frames, sprites,
+// texts. SDL stretches and tints each with a blitter that works out every pixel with
+// divisions, so a full-screen panel's window costs more than the world under it.
+// Here SDL draws the pieces once, unblended, into a picture of the very texels each
+// screen pixel takes (tint included); after that the picture is laid over the screen
+// on the CPU with SDL's own blend for each piece: opaque stretches copied,
+// see-through pixels blended as SDL blends them, transparent ones skipped. The same
+// pixels, far fewer steps. A picture not drawn during a whole frame is forgotten at
+// the start of the next (its texture may be gone, and its address taken by another).
 class FramePictures {
 public:
     explicit FramePictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -30,6 +32,9 @@ public:
     // draw (not wholly on the target, a texture without alpha, no picture).
     bool draw(const SoftTarget& target, SDL_Texture* texture, const SDL_Vertex* corners, int quads,
               std::vector<int>& rest);
+
+    // Call at the start of each frame.
+    void newFrame();
 
     size_t kept() const { return entries_.size(); }
 
@@ -53,6 +58,7 @@ private:
         std::vector<uint32_t> pixels;  // ARGB
         std::vector<Run> runs;         // of the pieces the CPU draws
         std::vector<int> rest;         // the pieces SDL draws
+        bool used;
     };
 
     Entry* find(SDL_Texture* texture, const std::vector<SDL_Vertex>& corners);

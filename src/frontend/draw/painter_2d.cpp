@@ -7,10 +7,15 @@
 
 #include "frontend/pacing/frame_record.h"
 #include "frontend/raster/soft_raster.h"
+#include "frontend/raster/turned_blit.h"
 
 namespace frontend {
 
 namespace {
+
+// Turned pictures this large (screen pixels) are turned on the CPU; SDL's triangle
+// copy costs little on smaller ones.
+constexpr float kCpuTurnedArea = 24.0f * 24.0f;
 
 // SDL refuses a whole draw call when any texture coordinate leaves 0..1, which
 // rounding to pixels can do by a hair.
@@ -22,7 +27,7 @@ SDL_Vertex vertex(glm::vec2 p, SDL_Color c, glm::vec2 uv) {
 }  // namespace
 
 Painter2D::Painter2D(SDL_Renderer* renderer, SDL_Surface* drawnInto)
-    : renderer_(renderer), drawnInto_(drawnInto), frames_(renderer), gradients_(renderer) {
+    : renderer_(renderer), drawnInto_(drawnInto), frames_(renderer), texels_(renderer), gradients_(renderer) {
     SDL_RendererInfo info;
     software_ =
         renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -66,6 +71,36 @@ bool Painter2D::cpuFrame(SDL_Texture* texture) {
     }
     submit(texture);
     return true;
+}
+
+bool Painter2D::cpuTurned(const Turn& turn, const eng::Rect& dst, SDL_Texture* texture, SDL_Color color) {
+    if (std::abs(glm::determinant(turn.linear)) * dst.width * dst.height < kCpuTurnedArea) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(texture, &a) != 0 || r != 255 ||
+        g != 255 || b != 255 || a != 255) {
+        return false;
+    }
+    const std::optional<SoftTarget> target = cpuTarget();
+    if (!target) return false;
+    const TexturePixels::Texels texels = texels_.get(texture);
+    if (texels.pixels == nullptr) return false;
+    PlacedTexels placed;
+    placed.texels = texels.pixels;
+    placed.width = texels.width;
+    placed.height = texels.height;
+    // Placed as SDL's triangle copy places it, which matches its texels far more
+    // often than an exact map would: corners cut to half pixels, the texture's
+    // texels spread over one texel less than its width and height.
+    auto half = [](glm::vec2 p) { return glm::floor(p * 2.0f) * 0.5f; };
+    const glm::vec2 c0 = half(turn.apply({dst.x, dst.y}));
+    const glm::vec2 c1 = half(turn.apply({dst.x + dst.width, dst.y}));
+    const glm::vec2 c3 = half(turn.apply({dst.x, dst.y + dst.height}));
+    placed.corner = c0;
+    placed.across = (c1 - c0) / static_cast<float>(std::max(texels.width - 1, 1));
+    placed.down = (c3 - c0) / static_cast<float>(std::max(texels.height - 1, 1));
+    return blitTurned(*target, placed, color);
 }
 
 Turn Turn::about(glm::vec2 pivot, float clockwiseDegrees) {
@@ -191,7 +226,13 @@ void Painter2D::rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, co
 void Painter2D::image(const Turn& turn, const eng::Rect& dst, const SpriteLevel& level, UvRect uv, glm::vec4 color,
                       const eng::Rect* clip) {
     if (level.texture == nullptr) return;
+    const bool whole = uv.u0 == 0.0f && uv.v0 == 0.0f && uv.u1 == 1.0f && uv.v1 == 1.0f;
+    if (clip == nullptr && whole && !turn.straight() && dst.width > 0.0f && dst.height > 0.0f &&
+        cpuTurned(turn, dst, level.texture, toSdlColor(color))) {
+        return;
+    }
     addQuad(turn, dst, uv, toSdlColor(color), clip);
+    if (turn.straight() && vertices_.size() == 4 && cpuFrame(level.texture)) return;
     submit(level.texture);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/rect.h"
 #include "frontend/draw/frame_pictures.h"
 #include "frontend/draw/gradient_cache.h"
+#include "frontend/draw/texture_pixels.h"
 #include "frontend/raster/soft_target.h"
 #include "frontend/sprites/sprite_atlas.h"
 
@@ -63,7 +64,9 @@ struct UvRect {
 //
 // On SDL's software renderer the costly full-screen pieces are drawn on the CPU into
 // the renderer's own picture, with SDL's own pixel rules: upright plain rectangles
-// (a panel's dim) through SoftRaster, upright nine-slice frames from FramePictures.
+// (a panel's dim) through SoftRaster, upright pictures and nine-slice frames from FramePictures,
+// both pixel for pixel as SDL draws them; large turned pictures (the lucky wheel)
+// turned by blitTurned, which may differ from SDL by a unit on anti-aliased edges.
 class Painter2D {
 public:
     // `drawnInto`: the surface a software renderer made for a surface draws into
@@ -79,6 +82,11 @@ public:
     void replay(const SDL_Rect* clip = nullptr);
     // Off: SDL draws everything, as with an accelerated renderer.
     void setCpuDrawing(bool on) { cpu_ = on; }
+    // Call once a frame, before drawing: forgets texels not drawn from last frame.
+    void newFrame() {
+        texels_.newFrame();
+        frames_.newFrame();
+    }
 
     void rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, const eng::Rect* clip = nullptr);
     void image(const Turn& turn, const eng::Rect& dst, const SpriteLevel& level, UvRect uv, glm::vec4 color,
@@ -103,12 +111,14 @@ private:
     std::optional<SoftTarget> cpuTarget();
     bool cpuRect();
     bool cpuFrame(SDL_Texture* texture);
+    bool cpuTurned(const Turn& turn, const eng::Rect& dst, SDL_Texture* texture, SDL_Color color);
 
     SDL_Renderer* renderer_;
     SDL_Surface* drawnInto_;
     bool software_ = false;
     bool cpu_ = true;
     FramePictures frames_;
+    TexturePixels texels_;
     std::vector<int> rest_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
