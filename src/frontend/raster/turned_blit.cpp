@@ -10,7 +10,7 @@ namespace frontend {
 namespace {
 
 constexpr int kFraction = 16;  // texel positions in 16.16 fixed point
-constexpr int kLargestPicture = 4096;
+constexpr int kLargestPicture = 2048;  // 16.16 positions a few pictures wide fit 32 bits
 
 uint32_t tinted(uint32_t texel, SDL_Color t) {
     auto mod = [](uint32_t v, uint32_t m) { return v * m / 255; };
@@ -76,11 +76,14 @@ bool blitTurned(const SoftTarget& target, const PlacedTexels& pic, SDL_Color tin
         const int from = static_cast<int>(std::max(0.0, std::floor(first)));
         const int to = static_cast<int>(std::min(static_cast<double>(count - 1), std::ceil(last)));
         uint32_t* out = target.row(y) + x0;
-        int64_t u = rowU + du * from, v = rowV + dv * from;
-        for (int x = from; x <= to; ++x, u += du, v += dv) {
-            if (u < 0 || v < 0 || u >= limitU || v >= limitV) continue;
-            uint32_t texel = pic.texels[static_cast<size_t>(v >> kFraction) * static_cast<size_t>(pic.width) +
-                                        static_cast<size_t>(u >> kFraction)];
+        // 32-bit steps within the row: positions stay within a few pictures' widths.
+        uint32_t u = static_cast<uint32_t>(rowU + du * from), v = static_cast<uint32_t>(rowV + dv * from);
+        const uint32_t stepU = static_cast<uint32_t>(du), stepV = static_cast<uint32_t>(dv);
+        const uint32_t endU = static_cast<uint32_t>(limitU), endV = static_cast<uint32_t>(limitV);
+        for (int x = from; x <= to; ++x, u += stepU, v += stepV) {
+            // Negative positions wrap to large ones and fail the same test.
+            if (u >= endU || v >= endV) continue;
+            uint32_t texel = pic.texels[(v >> kFraction) * static_cast<uint32_t>(pic.width) + (u >> kFraction)];
             if (!plain) texel = tinted(texel, tint);
             const uint32_t a = texel >> 24;
             if (a == 255) {

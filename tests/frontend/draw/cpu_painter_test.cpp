@@ -1,21 +1,29 @@
 // The 2-D painter's CPU drawing on SDL's software renderer against SDL's own: the
 // same calls on two pictures with the same busy background, one painter drawing the
-// dim and the nine-slice frames itself, the other leaving everything to SDL, must
-// leave the very same pixels. Needs the front end linked into the tests.
+// dim, the pictures and the nine-slice frames itself, the other leaving everything to
+// SDL, must leave the very same pixels; turned pictures may differ only where SDL
+// takes a neighbouring texel. Needs the front end linked into the tests.
 #ifdef MF_HAVE_FRONTEND
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "frontend/draw/frame_pictures.h"
 #include "frontend/draw/painter_2d.h"
+#include "frontend/draw/texture_pixels.h"
+#include "frontend/raster/soft_target.h"
 
 namespace {
 
@@ -152,6 +160,195 @@ TEST(CpuPainterFrame, LeavesTheSamePixelsAsSdl) {
             SDL_DestroyTexture(a);
             SDL_DestroyTexture(b);
         }
+    }
+}
+
+struct RectCase {
+    const char* name;
+    eng::Rect at;
+    glm::vec4 color;
+    SDL_BlendMode mode;
+};
+
+TEST(CpuPainterRect, LeavesTheSamePixelsAsSdl) {
+    const RectCase table[] = {
+        {"the dim", {0, 0, kWidth, kHeight}, {0, 0, 0, 0.6f}, SDL_BLENDMODE_BLEND},
+        {"a coloured see-through rect", {13, 7, 90, 40}, {0.9f, 0.3f, 0.1f, 0.35f}, SDL_BLENDMODE_BLEND},
+        {"opaque", {20, 30, 60, 50}, {0.2f, 0.7f, 0.4f, 1}, SDL_BLENDMODE_BLEND},
+        {"unblended", {20, 30, 60, 50}, {0.2f, 0.7f, 0.4f, 0.3f}, SDL_BLENDMODE_NONE},
+        {"off whole pixels", {10.6f, 20.2f, 33.3f, 17.9f}, {0.5f, 0.5f, 1, 0.5f}, SDL_BLENDMODE_BLEND},
+        {"past the edges", {-30, -10, kWidth + 50, 70}, {0, 0, 0, 0.8f}, SDL_BLENDMODE_BLEND},
+        {"three pixels wide", {50, 10, 3, 90}, {1, 1, 1, 0.5f}, SDL_BLENDMODE_BLEND},
+    };
+    for (const RectCase& c : table) {
+        BothWays both(11);
+        ASSERT_TRUE(both.ok()) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(both.cpu.renderer(), c.mode);
+        SDL_SetRenderDrawBlendMode(both.sdl.renderer(), c.mode);
+        const std::vector<uint32_t> before = both.sdl.pixels();
+        both.cpuPainter->rect(Turn{}, c.at, c.color);
+        both.sdlPainter->rect(Turn{}, c.at, c.color);
+        EXPECT_EQ(both.differing(), 0) << c.name;
+        EXPECT_GT(differing(before, both.sdl.pixels()), 0) << c.name << " drew nothing";
+    }
+}
+
+TEST(CpuPainterImage, UprightPicturesLeaveTheSamePixelsAsSdl) {
+    const FrameCase table[] = {
+        {"1:1", {10, 12, 64, 64}, 0, {1, 1, 1, 1}, 64},
+        {"1:1, tinted", {10, 12, 64, 64}, 0, {1, 0.84f, 0.25f, 1}, 64},
+        {"stretched", {5, 5, 150, 100}, 0, {1, 1, 1, 1}, 64},
+        {"shrunk and see-through", {30, 20, 40, 40}, 0, {1, 1, 1, 0.5f}, 128},
+        {"off whole pixels", {30.5f, 20.25f, 47.7f, 33.1f}, 0, {0.3f, 0.6f, 0.9f, 0.9f}, 32},
+    };
+    for (const FrameCase& c : table) {
+        for (uint32_t seed = 1; seed <= 2; ++seed) {
+            const bool smooth = seed % 2 == 0;
+            BothWays both(seed);
+            ASSERT_TRUE(both.ok()) << SDL_GetError();
+            SDL_Texture* a = makeTexture(both.cpu.renderer(), c.textureSize, c.textureSize, seed, smooth);
+            SDL_Texture* b = makeTexture(both.sdl.renderer(), c.textureSize, c.textureSize, seed, smooth);
+            for (int again = 0; again < 2; ++again) {
+                both.cpuPainter->image(Turn{}, c.at, SpriteLevel{a, c.textureSize, c.textureSize}, {}, c.color);
+                both.sdlPainter->image(Turn{}, c.at, SpriteLevel{b, c.textureSize, c.textureSize}, {}, c.color);
+                EXPECT_EQ(both.differing(), 0) << c.name << (smooth ? ", smooth" : "") << ", drawing " << again + 1;
+            }
+            SDL_DestroyTexture(a);
+            SDL_DestroyTexture(b);
+        }
+    }
+}
+
+// A texture made after another was dropped is drawn from its own texels.
+TEST(CpuPainterImage, DrawsALaterTextureFromItsOwnTexels) {
+    BothWays both(5);
+    ASSERT_TRUE(both.ok()) << SDL_GetError();
+    const eng::Rect at{20, 20, 100, 70};
+    SDL_Texture* first = makeTexture(both.cpu.renderer(), 32, 32, 1, true);
+    both.cpuPainter->image(Turn{}, at, SpriteLevel{first, 32, 32}, {}, glm::vec4(1));
+    both.cpuPainter->newFrame();  // drawn from in the frame that ends here: kept
+    both.cpuPainter->newFrame();  // not drawn from since: forgotten
+    SDL_DestroyTexture(first);
+    // Another picture, quite likely at the same address.
+    SDL_Texture* second = makeTexture(both.cpu.renderer(), 32, 32, 2, true);
+    SDL_Texture* reference = makeTexture(both.sdl.renderer(), 32, 32, 1, true);
+    both.sdlPainter->image(Turn{}, at, SpriteLevel{reference, 32, 32}, {}, glm::vec4(1));
+    SDL_DestroyTexture(reference);
+    reference = makeTexture(both.sdl.renderer(), 32, 32, 2, true);
+    both.cpuPainter->image(Turn{}, at, SpriteLevel{second, 32, 32}, {}, glm::vec4(1));
+    both.sdlPainter->image(Turn{}, at, SpriteLevel{reference, 32, 32}, {}, glm::vec4(1));
+    EXPECT_EQ(both.differing(), 0);
+    SDL_DestroyTexture(second);
+    SDL_DestroyTexture(reference);
+}
+
+// What is kept is kept for the frame after its last use and no longer: the texture
+// it came from may be gone by then, and its address taken by another.
+TEST(CpuPainterKeeping, KeepsPicturesAndTexelsOneFrameAfterTheirLastUse) {
+    Picture picture(1);
+    ASSERT_TRUE(picture.ok()) << SDL_GetError();
+    SDL_Texture* texture = makeTexture(picture.renderer(), 16, 16, 1, true);
+    const std::optional<frontend::SoftTarget> target = frontend::softTarget(picture.renderer(), picture.surface());
+    ASSERT_TRUE(target.has_value());
+    frontend::FramePictures pictures(picture.renderer());
+    frontend::TexturePixels texels(picture.renderer());
+    auto use = [&] {
+        const SDL_Vertex corners[4] = {{{10, 10}, {255, 255, 255, 255}, {0, 0}},
+                                       {{40, 10}, {255, 255, 255, 255}, {1, 0}},
+                                       {{40, 30}, {255, 255, 255, 255}, {1, 1}},
+                                       {{10, 30}, {255, 255, 255, 255}, {0, 1}}};
+        std::vector<int> rest;
+        EXPECT_TRUE(pictures.draw(*target, texture, corners, 1, rest));
+        EXPECT_NE(texels.get(texture).pixels, nullptr);
+    };
+    auto newFrame = [&] {
+        pictures.newFrame();
+        texels.newFrame();
+    };
+    use();
+    use();  // the same picture again: still one kept
+    EXPECT_EQ(pictures.kept(), 1u);
+    EXPECT_EQ(texels.kept(), 1u);
+    newFrame();  // used in the frame that ends here
+    EXPECT_EQ(pictures.kept(), 1u);
+    EXPECT_EQ(texels.kept(), 1u);
+    use();
+    newFrame();
+    newFrame();  // a whole frame without it
+    EXPECT_EQ(pictures.kept(), 0u);
+    EXPECT_EQ(texels.kept(), 0u);
+    SDL_DestroyTexture(texture);
+}
+
+// A smooth texture (every channel, alpha too, changes by at most `kStep` from a texel
+// to its neighbours) in an empty frame three texels wide, so a neighbouring texel
+// taken by one way shows as a small difference.
+constexpr int kStep = 5;
+constexpr int kEmptyFrame = 3;
+SDL_Texture* makeSmoothTexture(SDL_Renderer* r, int size) {
+    std::vector<uint32_t> texels(static_cast<size_t>(size) * static_cast<size_t>(size), 0u);
+    for (int y = kEmptyFrame; y < size - kEmptyFrame; ++y) {
+        for (int x = kEmptyFrame; x < size - kEmptyFrame; ++x) {
+            const auto ramp = [](int i, int from) { return static_cast<uint32_t>(std::min(255, from + i * kStep)); };
+            texels[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] =
+                (ramp(y, 60) << 24) | (ramp(x, 0) << 16) | (ramp(y, 30) << 8) | 0x40u;
+        }
+    }
+    SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (tex == nullptr) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, texels.data(), size * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+}
+
+struct TurnCase {
+    const char* name;
+    float degrees;
+    eng::Rect at;
+    glm::vec4 color;
+};
+
+TEST(CpuPainterTurned, TakesTheTexelsSdlTakesOrTheirNeighbours) {
+    const TurnCase table[] = {
+        {"a few degrees", 7, {40, 20, 80, 80}, {1, 1, 1, 1}},
+        {"45 degrees", 45, {40, 20, 80, 80}, {1, 1, 1, 1}},
+        {"upside down", 180, {40, 20, 80, 80}, {1, 1, 1, 1}},
+        {"tinted, see-through", 123, {50, 30, 60, 40}, {0.9f, 0.5f, 1, 0.6f}},
+        {"past the edges", 200, {-20, -15, 150, 150}, {1, 1, 1, 1}},
+    };
+    for (const TurnCase& c : table) {
+        BothWays both(3);
+        ASSERT_TRUE(both.ok()) << SDL_GetError();
+        SDL_Texture* a = makeSmoothTexture(both.cpu.renderer(), 40);
+        SDL_Texture* b = makeSmoothTexture(both.sdl.renderer(), 40);
+        const Turn turn = Turn::about({c.at.x + c.at.width * 0.5f, c.at.y + c.at.height * 0.5f}, c.degrees);
+        const std::vector<uint32_t> before = both.sdl.pixels();
+        both.cpuPainter->image(turn, c.at, SpriteLevel{a, 40, 40}, {}, c.color);
+        both.sdlPainter->image(turn, c.at, SpriteLevel{b, 40, 40}, {}, c.color);
+        const std::vector<uint32_t> cpu = both.cpu.pixels(), sdl = both.sdl.pixels();
+        int drawn = 0, onlyOne = 0, far = 0;
+        for (size_t i = 0; i < cpu.size(); ++i) {
+            const bool byCpu = cpu[i] != before[i], bySdl = sdl[i] != before[i];
+            drawn += bySdl ? 1 : 0;
+            if (byCpu != bySdl) {
+                ++onlyOne;
+            } else if (byCpu) {
+                // A neighbouring texel, blended over the same background: a step of
+                // the gradient in colour and in alpha at most, and rounding.
+                for (int shift : {16, 8, 0}) {
+                    const int d = std::abs(static_cast<int>((cpu[i] >> shift) & 0xffu) -
+                                           static_cast<int>((sdl[i] >> shift) & 0xffu));
+                    if (d > 2 * kStep + 2) ++far;
+                }
+            }
+        }
+        EXPECT_GT(drawn, 500) << c.name;
+        // Pixels one draws and the other does not: along the edge of the empty frame,
+        // a pixel or two each side of it.
+        EXPECT_LT(onlyOne, static_cast<int>(4 * (c.at.width + c.at.height))) << c.name;
+        EXPECT_EQ(far, 0) << c.name;
+        SDL_DestroyTexture(a);
+        SDL_DestroyTexture(b);
     }
 }
 
