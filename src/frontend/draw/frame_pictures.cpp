@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "frontend/raster/texel_blend.h"
 
@@ -26,18 +27,35 @@ bool sameCorner(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 FramePictures::~FramePictures() = default;
 
-void FramePictures::newFrame() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.used; }),
-                   entries_.end());
-    for (Entry& e : entries_) e.used = false;
+void FramePictures::endFrame(int idleFrames) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        it = ++it->second.idle > idleFrames ? entries_.erase(it) : std::next(it);
+    }
 }
 
-FramePictures::Entry* FramePictures::find(SDL_Texture* texture, const std::vector<SDL_Vertex>& corners) {
-    for (Entry& e : entries_) {
-        if (e.texture != texture || e.corners.size() != corners.size()) continue;
-        if (std::equal(corners.begin(), corners.end(), e.corners.begin(), sameCorner)) return &e;
+void FramePictures::noteUse(SDL_Texture* texture) {
+    const auto [from, to] = entries_.equal_range(texture);
+    for (auto it = from; it != to; ++it) it->second.idle = 0;
+}
+
+FramePictures::Entry* FramePictures::find(SDL_Texture* texture, const std::vector<SDL_Vertex>& corners, int width,
+                                          int height, bool smooth) {
+    auto [it, to] = entries_.equal_range(texture);
+    Entry* found = nullptr;
+    while (it != to) {
+        Entry& e = it->second;
+        // Another size or filter at this address: another texture, or this one changed.
+        if (e.textureWidth != width || e.textureHeight != height || e.smooth != smooth) {
+            it = entries_.erase(it);
+            continue;
+        }
+        if (found == nullptr && e.corners.size() == corners.size() &&
+            std::equal(corners.begin(), corners.end(), e.corners.begin(), sameCorner)) {
+            found = &e;
+        }
+        ++it;
     }
-    return nullptr;
+    return found;
 }
 
 bool FramePictures::make(Entry& e, Uint32 textureFormat, bool smooth) {
@@ -148,9 +166,18 @@ bool FramePictures::draw(const SoftTarget& target, SDL_Texture* texture, const S
         if (!whole(p.x) || !whole(p.y) || !sameColor(corners[i].color, corners[0].color)) return false;
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
-    // Wholly inside the viewport: SDL cuts pieces at its edges in its own ways.
+    // Wholly inside the viewport and the clip: SDL cuts pieces at their edges in its
+    // own ways. Wholly outside the clip, nothing is drawn.
     if (x0 < 0.0f || y0 < 0.0f || x1 > static_cast<float>(target.width) || y1 > static_cast<float>(target.height) ||
         x1 <= x0 || y1 <= y0) {
+        return false;
+    }
+    if (x1 <= static_cast<float>(target.clipX0) || y1 <= static_cast<float>(target.clipY0) ||
+        x0 >= static_cast<float>(target.clipX1) || y0 >= static_cast<float>(target.clipY1)) {
+        return true;
+    }
+    if (x0 < static_cast<float>(target.clipX0) || y0 < static_cast<float>(target.clipY0) ||
+        x1 > static_cast<float>(target.clipX1) || y1 > static_cast<float>(target.clipY1)) {
         return false;
     }
     scratch_.assign(corners, corners + 4 * quads);
@@ -158,18 +185,16 @@ bool FramePictures::draw(const SoftTarget& target, SDL_Texture* texture, const S
         v.position.x -= x0;
         v.position.y -= y0;
     }
-    Entry* e = find(texture, scratch_);
     const bool smooth = scale != SDL_ScaleModeNearest;
-    if (e != nullptr && (e->textureWidth != tw || e->textureHeight != th || e->smooth != smooth)) e = nullptr;
+    Entry* e = find(texture, scratch_, tw, th, smooth);
     if (e == nullptr) {
         if (entries_.size() >= kMostKept) entries_.clear();
         Entry fresh{texture, tw, th, smooth, scratch_, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
-                    {},      {}, {}, true};
+                    {},      {}, {}, 0};
         if (!make(fresh, format, smooth)) return false;
-        entries_.push_back(std::move(fresh));
-        e = &entries_.back();
+        e = &entries_.emplace(texture, std::move(fresh))->second;
     }
-    e->used = true;
+    e->idle = 0;
     const int ox = static_cast<int>(x0), oy = static_cast<int>(y0);
     for (const Run& run : e->runs) {
         uint32_t* out = target.row(oy + run.y) + ox + run.x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -16,8 +17,8 @@ namespace frontend {
 // screen pixel takes (tint included); after that the picture is laid over the screen
 // on the CPU with SDL's own blend for each piece: opaque stretches copied,
 // see-through pixels blended as SDL blends them, transparent ones skipped. The same
-// pixels, far fewer steps. A picture not drawn during a whole frame is forgotten at
-// the start of the next (its texture may be gone, and its address taken by another).
+// pixels, far fewer steps. A picture unused for a few frames is forgotten (its
+// texture may be gone, and its address taken by another).
 class FramePictures {
 public:
     explicit FramePictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -29,12 +30,15 @@ public:
     // clockwise, on whole pixels, one colour) into `target`, where the viewport's
     // pixels are. Pieces SDL may copy 1:1 (another blend) are left in `rest` for SDL
     // to draw. Returns false, having drawn nothing, when the frame is not one it can
-    // draw (not wholly on the target, a texture without alpha, no picture).
+    // draw (not wholly on the target, cut by its clip, a texture without alpha, no
+    // picture).
     bool draw(const SoftTarget& target, SDL_Texture* texture, const SDL_Vertex* corners, int quads,
               std::vector<int>& rest);
 
-    // Call at the start of each frame.
-    void newFrame();
+    // Every picture of `texture` counts as used this frame.
+    void noteUse(SDL_Texture* texture);
+    // Call once a frame: forgets pictures unused for more than `idleFrames` frames.
+    void endFrame(int idleFrames);
 
     size_t kept() const { return entries_.size(); }
 
@@ -58,14 +62,14 @@ private:
         std::vector<uint32_t> pixels;  // ARGB
         std::vector<Run> runs;         // of the pieces the CPU draws
         std::vector<int> rest;         // the pieces SDL draws
-        bool used;
+        int idle;                      // frames ended since its last use
     };
 
-    Entry* find(SDL_Texture* texture, const std::vector<SDL_Vertex>& corners);
+    Entry* find(SDL_Texture* texture, const std::vector<SDL_Vertex>& corners, int width, int height, bool smooth);
     bool make(Entry& e, Uint32 textureFormat, bool smooth);
 
     SDL_Renderer* renderer_;
-    std::vector<Entry> entries_;
+    std::unordered_multimap<SDL_Texture*, Entry> entries_;
     std::vector<SDL_Vertex> scratch_;
 };
 

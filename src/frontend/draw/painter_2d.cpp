@@ -6,16 +6,10 @@
 #include <glm/gtc/constants.hpp>
 
 #include "frontend/pacing/frame_record.h"
-#include "frontend/raster/soft_raster.h"
-#include "frontend/raster/turned_blit.h"
 
 namespace frontend {
 
 namespace {
-
-// Turned pictures this large (screen pixels) are turned on the CPU; SDL's triangle
-// copy costs little on smaller ones.
-constexpr float kCpuTurnedArea = 24.0f * 24.0f;
 
 // SDL refuses a whole draw call when any texture coordinate leaves 0..1, which
 // rounding to pixels can do by a hair.
@@ -27,80 +21,13 @@ SDL_Vertex vertex(glm::vec2 p, SDL_Color c, glm::vec2 uv) {
 }  // namespace
 
 Painter2D::Painter2D(SDL_Renderer* renderer, SDL_Surface* drawnInto)
-    : renderer_(renderer), drawnInto_(drawnInto), frames_(renderer), texels_(renderer), gradients_(renderer) {
-    SDL_RendererInfo info;
-    software_ =
-        renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : renderer_(renderer), soft_(renderer, drawnInto), gradients_(renderer) {}
 
-std::optional<SoftTarget> Painter2D::cpuTarget() {
-    if (!cpu_ || !software_) return std::nullopt;
-    return softTarget(renderer_, drawnInto_);
-}
-
-bool Painter2D::cpuRect() {
-    // One upright quad of one colour, as SDL would be given it.
-    if (vertices_.size() != 4) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetRenderDrawBlendMode(renderer_, &mode);
-    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
-    const std::optional<SoftTarget> target = cpuTarget();
-    if (!target) return false;
-    FlatTriangle tris[2];
-    for (int t = 0; t < 2; ++t) {
-        for (int i = 0; i < 3; ++i) tris[t].p[i] = vertices_[static_cast<size_t>(indices_[3 * t + i])].position;
-        tris[t].color = vertices_[0].color;
-    }
-    SoftRaster(target->pixels, target->width, target->height, target->pitch)
-        .drawRun(tris, 2, mode == SDL_BLENDMODE_BLEND);
-    return true;
-}
-
-bool Painter2D::cpuFrame(SDL_Texture* texture) {
-    const std::optional<SoftTarget> target = cpuTarget();
-    if (!target) return false;
-    const int quads = static_cast<int>(vertices_.size() / 4);
-    if (!frames_.draw(*target, texture, vertices_.data(), quads, rest_)) return false;
-    // The pieces SDL copies 1:1 (it blends those its own way).
-    std::vector<SDL_Vertex> corners;
-    for (int q : rest_) corners.insert(corners.end(), vertices_.begin() + 4 * q, vertices_.begin() + 4 * q + 4);
-    vertices_ = corners;
-    indices_.clear();
-    for (int q = 0; q < static_cast<int>(rest_.size()); ++q) {
-        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(4 * q + i);
-    }
-    submit(texture);
-    return true;
-}
-
-bool Painter2D::cpuTurned(const Turn& turn, const eng::Rect& dst, SDL_Texture* texture, SDL_Color color) {
-    if (std::abs(glm::determinant(turn.linear)) * dst.width * dst.height < kCpuTurnedArea) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
-        SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(texture, &a) != 0 || r != 255 ||
-        g != 255 || b != 255 || a != 255) {
-        return false;
-    }
-    const std::optional<SoftTarget> target = cpuTarget();
-    if (!target) return false;
-    const TexturePixels::Texels texels = texels_.get(texture);
-    if (texels.pixels == nullptr) return false;
-    PlacedTexels placed;
-    placed.texels = texels.pixels;
-    placed.width = texels.width;
-    placed.height = texels.height;
-    // Placed as SDL's triangle copy places it, which matches its texels far more
-    // often than an exact map would: corners cut to half pixels, the texture's
-    // texels spread over one texel less than its width and height.
-    auto half = [](glm::vec2 p) { return glm::floor(p * 2.0f) * 0.5f; };
-    const glm::vec2 c0 = half(turn.apply({dst.x, dst.y}));
-    const glm::vec2 c1 = half(turn.apply({dst.x + dst.width, dst.y}));
-    const glm::vec2 c3 = half(turn.apply({dst.x, dst.y + dst.height}));
-    placed.corner = c0;
-    placed.across = (c1 - c0) / static_cast<float>(std::max(texels.width - 1, 1));
-    placed.down = (c3 - c0) / static_cast<float>(std::max(texels.height - 1, 1));
-    return blitTurned(*target, placed, color);
+void Painter2D::drawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                             SDL_BlendMode blend) {
+    if (soft_.draw(texture, vertices, indices, blend)) return;
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 Turn Turn::about(glm::vec2 pivot, float clockwiseDegrees) {
@@ -185,16 +112,18 @@ void Painter2D::replay(const SDL_Rect* clip) {
             continue;
         }
         if (k.blend != now) SDL_SetRenderDrawBlendMode(renderer_, now = k.blend);
-        SDL_RenderGeometry(renderer_, k.texture, keptVertices_.data() + k.firstVertex, static_cast<int>(k.vertexCount),
-                           keptIndices_.data() + k.firstIndex, static_cast<int>(k.indexCount));
+        drawGeometry(k.texture, std::span(keptVertices_).subspan(k.firstVertex, k.vertexCount),
+                     std::span(keptIndices_).subspan(k.firstIndex, k.indexCount), k.blend);
     }
 }
 
 void Painter2D::submit(SDL_Texture* texture) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (!indices_.empty()) SDL_GetRenderDrawBlendMode(renderer_, &blend);
     if (record_ != nullptr && !indices_.empty()) {
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        SDL_GetRenderDrawBlendMode(renderer_, &blend);
         record_->addGeometry(texture, vertices_, indices_, blend);
+        // Drawn from later, at the replay: what the CPU keeps for it stays meanwhile.
+        soft_.noteUse(texture);
         float x0 = vertices_[0].position.x, y0 = vertices_[0].position.y, x1 = x0, y1 = y0;
         for (const SDL_Vertex& v : vertices_) {
             x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
@@ -206,8 +135,7 @@ void Painter2D::submit(SDL_Texture* texture) {
         keptVertices_.insert(keptVertices_.end(), vertices_.begin(), vertices_.end());
         keptIndices_.insert(keptIndices_.end(), indices_.begin(), indices_.end());
     } else if (!indices_.empty()) {
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        drawGeometry(texture, vertices_, indices_, blend);
     }
     vertices_.clear();
     indices_.clear();
@@ -215,24 +143,13 @@ void Painter2D::submit(SDL_Texture* texture) {
 
 void Painter2D::rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, const eng::Rect* clip) {
     addQuad(turn, dst, {}, toSdlColor(color), clip);
-    if (turn.straight() && cpuRect()) {
-        vertices_.clear();
-        indices_.clear();
-        return;
-    }
     submit(nullptr);
 }
 
 void Painter2D::image(const Turn& turn, const eng::Rect& dst, const SpriteLevel& level, UvRect uv, glm::vec4 color,
                       const eng::Rect* clip) {
     if (level.texture == nullptr) return;
-    const bool whole = uv.u0 == 0.0f && uv.v0 == 0.0f && uv.u1 == 1.0f && uv.v1 == 1.0f;
-    if (clip == nullptr && whole && !turn.straight() && dst.width > 0.0f && dst.height > 0.0f &&
-        cpuTurned(turn, dst, level.texture, toSdlColor(color))) {
-        return;
-    }
     addQuad(turn, dst, uv, toSdlColor(color), clip);
-    if (turn.straight() && vertices_.size() == 4 && cpuFrame(level.texture)) return;
     submit(level.texture);
 }
 
@@ -255,7 +172,6 @@ void Painter2D::frame(const Turn& turn, const eng::Rect& dst, const SpriteLevel&
                     UvRect{us[col], vs[row], us[col + 1], vs[row + 1]}, c, clip);
         }
     }
-    if (turn.straight() && cpuFrame(level.texture)) return;
     submit(level.texture);
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <span>
 #include <vector>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
 
 #include "engine/ui/rect.h"
-#include "frontend/draw/frame_pictures.h"
 #include "frontend/draw/gradient_cache.h"
-#include "frontend/draw/texture_pixels.h"
-#include "frontend/raster/soft_target.h"
+#include "frontend/draw/soft_geometry.h"
 #include "frontend/sprites/sprite_atlas.h"
 
 namespace frontend {
@@ -62,11 +60,8 @@ struct UvRect {
 // Every rectangle is given unturned, with an optional clip rectangle in the same
 // unturned space (how fill amounts cut a picture), then turned.
 //
-// On SDL's software renderer the costly full-screen pieces are drawn on the CPU into
-// the renderer's own picture, with SDL's own pixel rules: upright plain rectangles
-// (a panel's dim) through SoftRaster, upright pictures and nine-slice frames from FramePictures,
-// both pixel for pixel as SDL draws them; large turned pictures (the lucky wheel)
-// turned by blitTurned, which may differ from SDL by a unit on anti-aliased edges.
+// On SDL's software renderer most calls are drawn on the CPU instead, pixel for
+// pixel as SDL would draw them (SoftGeometry), when drawn and when replayed alike.
 class Painter2D {
 public:
     // `drawnInto`: the surface a software renderer made for a surface draws into
@@ -81,12 +76,11 @@ public:
     // are left out.
     void replay(const SDL_Rect* clip = nullptr);
     // Off: SDL draws everything, as with an accelerated renderer.
-    void setCpuDrawing(bool on) { cpu_ = on; }
-    // Call once a frame, before drawing: forgets texels not drawn from last frame.
-    void newFrame() {
-        texels_.newFrame();
-        frames_.newFrame();
-    }
+    void setCpuDrawing(bool on) { soft_.setEnabled(on); }
+    // Call once a frame, after presenting: what the CPU drawing keeps and has not used
+    // for a few frames is forgotten.
+    void endFrame() { soft_.endFrame(); }
+    const SoftGeometry& soft() const { return soft_; }
 
     void rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, const eng::Rect* clip = nullptr);
     void image(const Turn& turn, const eng::Rect& dst, const SpriteLevel& level, UvRect uv, glm::vec4 color,
@@ -108,18 +102,12 @@ private:
     void gradientQuad(const eng::Rect& dst, SDL_Color top, SDL_Color bottom);
     void gradientQuadVertices(const eng::Rect& dst, SDL_Color top, SDL_Color bottom);
     void submit(SDL_Texture* texture);
-    std::optional<SoftTarget> cpuTarget();
-    bool cpuRect();
-    bool cpuFrame(SDL_Texture* texture);
-    bool cpuTurned(const Turn& turn, const eng::Rect& dst, SDL_Texture* texture, SDL_Color color);
+    // One SDL_RenderGeometry call: on the CPU when it can be, else by SDL.
+    void drawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                      SDL_BlendMode blend);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* drawnInto_;
-    bool software_ = false;
-    bool cpu_ = true;
-    FramePictures frames_;
-    TexturePixels texels_;
-    std::vector<int> rest_;
+    SoftGeometry soft_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     GradientCache gradients_;

@@ -1,45 +1,43 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
 
+#include "frontend/raster/textured_triangles.h"
+
 namespace frontend {
 
 // The texels of textures the CPU draws from, read back from SDL once and kept while
-// they are drawn: a texture not drawn from during a whole frame is forgotten at the
-// start of the next (its texture may be gone by then, and its address taken by
-// another).
+// they are drawn: a texture unused for a few frames is forgotten (it may be gone by
+// then, and its address taken by another).
 class TexturePixels {
 public:
     explicit TexturePixels(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    struct Texels {
-        const uint32_t* pixels = nullptr;  // ARGB, rows of `width`
-        int width = 0;
-        int height = 0;
-    };
     // Null pixels when the texture cannot be read.
-    Texels get(SDL_Texture* texture);
-    // Call at the start of each frame.
-    void newFrame();
+    TexelView get(SDL_Texture* texture);
+    // The texture's texels, if kept, count as used this frame.
+    void noteUse(SDL_Texture* texture);
+    // Call once a frame: forgets texels unused for more than `idleFrames` frames.
+    void endFrame(int idleFrames);
 
     size_t kept() const { return entries_.size(); }
 
 private:
     struct Entry {
-        SDL_Texture* texture;
         int width;
         int height;
         std::vector<uint32_t> pixels;
-        bool used;
+        int idle;  // frames ended since its last use
     };
 
-    bool read(Entry& e);
+    bool read(SDL_Texture* texture, Entry& e);
 
     SDL_Renderer* renderer_;
-    std::vector<Entry> entries_;
+    std::unordered_map<SDL_Texture*, Entry> entries_;
 };
 
 }  // namespace frontend

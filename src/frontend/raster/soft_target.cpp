@@ -1,11 +1,11 @@
 #include "frontend/raster/soft_target.h"
 
+#include <algorithm>
+
 namespace frontend {
 
 std::optional<SoftTarget> softTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (renderer == nullptr || SDL_GetRenderTarget(renderer) != nullptr || SDL_RenderIsClipEnabled(renderer)) {
-        return std::nullopt;
-    }
+    if (renderer == nullptr || SDL_GetRenderTarget(renderer) != nullptr) return std::nullopt;
     float sx = 0.0f, sy = 0.0f;
     SDL_RenderGetScale(renderer, &sx, &sy);
     int lw = 0, lh = 0;
@@ -31,6 +31,18 @@ std::optional<SoftTarget> softTarget(SDL_Renderer* renderer, SDL_Surface* surfac
     t.pixels = static_cast<uint32_t*>(surface->pixels) + static_cast<ptrdiff_t>(vp.y) * t.pitch + vp.x;
     t.width = vp.w;
     t.height = vp.h;
+    t.clipX1 = vp.w;
+    t.clipY1 = vp.h;
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        // SDL keeps the clip rectangle relative to the viewport and draws only where
+        // the two meet.
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        t.clipX0 = std::clamp(clip.x, 0, vp.w);
+        t.clipY0 = std::clamp(clip.y, 0, vp.h);
+        t.clipX1 = std::clamp(clip.x + std::max(clip.w, 0), t.clipX0, vp.w);
+        t.clipY1 = std::clamp(clip.y + std::max(clip.h, 0), t.clipY0, vp.h);
+    }
     return t;
 }
 

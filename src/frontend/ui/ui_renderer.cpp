@@ -109,7 +109,6 @@ void UiRenderer::drawText(const eng::Rect& r, const Turn& turn, const eng::UiTex
 }
 
 void UiRenderer::draw(eng::Engine& engine) {
-    painter_.newFrame();
     eng::UiSystem& ui = engine.ui();
     const float scale = ui.canvasScale();
     const eng::ObjectRef pressed = ui.pressedButton();

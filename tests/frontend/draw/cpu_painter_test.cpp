@@ -20,10 +20,9 @@
 
 #include <SDL.h>
 
-#include "frontend/draw/frame_pictures.h"
 #include "frontend/draw/painter_2d.h"
-#include "frontend/draw/texture_pixels.h"
-#include "frontend/raster/soft_target.h"
+#include "frontend/draw/soft_geometry.h"
+#include "frontend/pacing/frame_record.h"
 
 namespace {
 
@@ -33,6 +32,9 @@ using frontend::Turn;
 
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
+// Holds the replayed window whole (the window grows its damage over textured pieces
+// so) and cuts the dim and the turned picture.
+constexpr SDL_Rect kDamage{25, 15, 110, 90};
 
 // A software renderer drawing into its own picture, first filled with noise.
 class Picture {
@@ -91,6 +93,10 @@ SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, uint32_t seed, bool smoo
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return tex;
+}
+
+Turn turnAbout(const eng::Rect& r, float degrees) {
+    return Turn::about({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, degrees);
 }
 
 int differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
@@ -219,137 +225,201 @@ TEST(CpuPainterImage, UprightPicturesLeaveTheSamePixelsAsSdl) {
     }
 }
 
-// A texture made after another was dropped is drawn from its own texels.
+// A texture made after another was dropped is drawn from its own texels, upright
+// and turned, once the first has been unused long enough to be forgotten (as the
+// text cache's pictures are, long after).
 TEST(CpuPainterImage, DrawsALaterTextureFromItsOwnTexels) {
     BothWays both(5);
     ASSERT_TRUE(both.ok()) << SDL_GetError();
     const eng::Rect at{20, 20, 100, 70};
+    const Turn turned = turnAbout(at, 21);
+    auto draw = [&](Painter2D& p, SDL_Texture* t) {
+        p.image(Turn{}, at, SpriteLevel{t, 32, 32}, {}, glm::vec4(1));
+        p.image(turned, at, SpriteLevel{t, 32, 32}, {}, glm::vec4(1));
+    };
     SDL_Texture* first = makeTexture(both.cpu.renderer(), 32, 32, 1, true);
-    both.cpuPainter->image(Turn{}, at, SpriteLevel{first, 32, 32}, {}, glm::vec4(1));
-    both.cpuPainter->newFrame();  // drawn from in the frame that ends here: kept
-    both.cpuPainter->newFrame();  // not drawn from since: forgotten
+    draw(*both.cpuPainter, first);
+    for (int frame = 0; frame <= frontend::SoftGeometry::kIdleFrames; ++frame) both.cpuPainter->endFrame();
     SDL_DestroyTexture(first);
     // Another picture, quite likely at the same address.
     SDL_Texture* second = makeTexture(both.cpu.renderer(), 32, 32, 2, true);
     SDL_Texture* reference = makeTexture(both.sdl.renderer(), 32, 32, 1, true);
-    both.sdlPainter->image(Turn{}, at, SpriteLevel{reference, 32, 32}, {}, glm::vec4(1));
+    draw(*both.sdlPainter, reference);
     SDL_DestroyTexture(reference);
     reference = makeTexture(both.sdl.renderer(), 32, 32, 2, true);
-    both.cpuPainter->image(Turn{}, at, SpriteLevel{second, 32, 32}, {}, glm::vec4(1));
-    both.sdlPainter->image(Turn{}, at, SpriteLevel{reference, 32, 32}, {}, glm::vec4(1));
+    draw(*both.cpuPainter, second);
+    draw(*both.sdlPainter, reference);
     EXPECT_EQ(both.differing(), 0);
     SDL_DestroyTexture(second);
     SDL_DestroyTexture(reference);
 }
 
-// What is kept is kept for the frame after its last use and no longer: the texture
-// it came from may be gone by then, and its address taken by another.
-TEST(CpuPainterKeeping, KeepsPicturesAndTexelsOneFrameAfterTheirLastUse) {
+// What is kept is kept while used, recorded or drawn, and forgotten a few frames
+// after its last use: the texture it came from may be gone by then, and its
+// address taken by another.
+TEST(CpuPainterKeeping, KeepsPicturesAndTexelsAFewFramesAfterTheirLastUse) {
     Picture picture(1);
     ASSERT_TRUE(picture.ok()) << SDL_GetError();
     SDL_Texture* texture = makeTexture(picture.renderer(), 16, 16, 1, true);
-    const std::optional<frontend::SoftTarget> target = frontend::softTarget(picture.renderer(), picture.surface());
-    ASSERT_TRUE(target.has_value());
-    frontend::FramePictures pictures(picture.renderer());
-    frontend::TexturePixels texels(picture.renderer());
+    Painter2D painter(picture.renderer(), picture.surface());
+    const frontend::SoftGeometry& soft = painter.soft();
+    const Turn turned = Turn::about({40, 40}, 30);
     auto use = [&] {
-        const SDL_Vertex corners[4] = {{{10, 10}, {255, 255, 255, 255}, {0, 0}},
-                                       {{40, 10}, {255, 255, 255, 255}, {1, 0}},
-                                       {{40, 30}, {255, 255, 255, 255}, {1, 1}},
-                                       {{10, 30}, {255, 255, 255, 255}, {0, 1}}};
-        std::vector<int> rest;
-        EXPECT_TRUE(pictures.draw(*target, texture, corners, 1, rest));
-        EXPECT_NE(texels.get(texture).pixels, nullptr);
-    };
-    auto newFrame = [&] {
-        pictures.newFrame();
-        texels.newFrame();
+        painter.image(Turn{}, {10, 10, 30, 20}, SpriteLevel{texture, 16, 16}, {}, glm::vec4(1));
+        painter.image(turned, {30, 30, 30, 20}, SpriteLevel{texture, 16, 16}, {}, glm::vec4(1));
     };
     use();
-    use();  // the same picture again: still one kept
-    EXPECT_EQ(pictures.kept(), 1u);
-    EXPECT_EQ(texels.kept(), 1u);
-    newFrame();  // used in the frame that ends here
-    EXPECT_EQ(pictures.kept(), 1u);
-    EXPECT_EQ(texels.kept(), 1u);
+    use();  // the same pictures again: still one of each kept
+    EXPECT_EQ(soft.keptPictures(), 1u);
+    EXPECT_EQ(soft.keptTexels(), 1u);
+    EXPECT_EQ(soft.counts().upright, 2u);
+    EXPECT_EQ(soft.counts().turned, 2u);
+    for (int idle = 0; idle < frontend::SoftGeometry::kIdleFrames; ++idle) painter.endFrame();
+    EXPECT_EQ(soft.keptPictures(), 1u);
+    EXPECT_EQ(soft.keptTexels(), 1u);
+    // Recorded for drawing later counts as a use.
+    frontend::FrameRecord record;
+    painter.recordInto(&record);
     use();
-    newFrame();
-    newFrame();  // a whole frame without it
-    EXPECT_EQ(pictures.kept(), 0u);
-    EXPECT_EQ(texels.kept(), 0u);
+    painter.recordInto(nullptr);
+    painter.endFrame();
+    EXPECT_EQ(soft.keptPictures(), 1u);
+    EXPECT_EQ(soft.keptTexels(), 1u);
+    for (int idle = 0; idle <= frontend::SoftGeometry::kIdleFrames; ++idle) painter.endFrame();
+    EXPECT_EQ(soft.keptPictures(), 0u);
+    EXPECT_EQ(soft.keptTexels(), 0u);
     SDL_DestroyTexture(texture);
-}
-
-// A smooth texture (every channel, alpha too, changes by at most `kStep` from a texel
-// to its neighbours) in an empty frame three texels wide, so a neighbouring texel
-// taken by one way shows as a small difference.
-constexpr int kStep = 5;
-constexpr int kEmptyFrame = 3;
-SDL_Texture* makeSmoothTexture(SDL_Renderer* r, int size) {
-    std::vector<uint32_t> texels(static_cast<size_t>(size) * static_cast<size_t>(size), 0u);
-    for (int y = kEmptyFrame; y < size - kEmptyFrame; ++y) {
-        for (int x = kEmptyFrame; x < size - kEmptyFrame; ++x) {
-            const auto ramp = [](int i, int from) { return static_cast<uint32_t>(std::min(255, from + i * kStep)); };
-            texels[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] =
-                (ramp(y, 60) << 24) | (ramp(x, 0) << 16) | (ramp(y, 30) << 8) | 0x40u;
-        }
-    }
-    SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
-    if (tex == nullptr) return nullptr;
-    SDL_UpdateTexture(tex, nullptr, texels.data(), size * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return tex;
 }
 
 struct TurnCase {
     const char* name;
-    float degrees;
+    Turn turn;
     eng::Rect at;
     glm::vec4 color;
+    int textureSize;
 };
 
-TEST(CpuPainterTurned, TakesTheTexelsSdlTakesOrTheirNeighbours) {
+// Turned, scaled and skewed pictures: SDL copies them as triangles, texel by texel
+// through its integer interpolation. A texture of noise shows any texel taken
+// otherwise; its see-through and empty texels test the blend.
+TEST(CpuPainterTurned, LeavesTheSamePixelsAsSdl) {
+    const eng::Rect square{40, 20, 80, 80};
+    const eng::Rect wide{50, 30, 60, 40};
+    const eng::Rect over{-20, -15, 150, 150};
+    const Turn skew{{40, 20}, {45.3f, 18.6f}, glm::mat2(0.93f, 0.21f, -0.35f, 1.12f)};
     const TurnCase table[] = {
-        {"a few degrees", 7, {40, 20, 80, 80}, {1, 1, 1, 1}},
-        {"45 degrees", 45, {40, 20, 80, 80}, {1, 1, 1, 1}},
-        {"upside down", 180, {40, 20, 80, 80}, {1, 1, 1, 1}},
-        {"tinted, see-through", 123, {50, 30, 60, 40}, {0.9f, 0.5f, 1, 0.6f}},
-        {"past the edges", 200, {-20, -15, 150, 150}, {1, 1, 1, 1}},
+        {"a few degrees", turnAbout(square, 7), square, {1, 1, 1, 1}, 40},
+        {"45 degrees", turnAbout(square, 45), square, {1, 1, 1, 1}, 40},
+        {"a quarter turn", turnAbout(square, 90), square, {1, 1, 1, 1}, 40},
+        {"upside down", turnAbout(square, 180), square, {1, 1, 1, 1}, 40},
+        {"tinted, see-through", turnAbout(wide, 123), wide, {0.9f, 0.5f, 1, 0.6f}, 40},
+        {"past the edges", turnAbout(over, 200), over, {1, 1, 1, 1}, 40},
+        {"skewed", skew, square, {1, 1, 1, 1}, 40},
+        {"shrunk", turnAbout(wide, 250), wide, {1, 1, 1, 1}, 128},
+        {"stretched, off whole pixels",
+         turnAbout({30.4f, 20.7f, 97.1f, 61.3f}, 331),
+         {30.4f, 20.7f, 97.1f, 61.3f},
+         {1, 1, 1, 1},
+         16},
     };
     for (const TurnCase& c : table) {
         BothWays both(3);
         ASSERT_TRUE(both.ok()) << SDL_GetError();
-        SDL_Texture* a = makeSmoothTexture(both.cpu.renderer(), 40);
-        SDL_Texture* b = makeSmoothTexture(both.sdl.renderer(), 40);
-        const Turn turn = Turn::about({c.at.x + c.at.width * 0.5f, c.at.y + c.at.height * 0.5f}, c.degrees);
+        SDL_Texture* a = makeTexture(both.cpu.renderer(), c.textureSize, c.textureSize, 7, false);
+        SDL_Texture* b = makeTexture(both.sdl.renderer(), c.textureSize, c.textureSize, 7, false);
         const std::vector<uint32_t> before = both.sdl.pixels();
-        both.cpuPainter->image(turn, c.at, SpriteLevel{a, 40, 40}, {}, c.color);
-        both.sdlPainter->image(turn, c.at, SpriteLevel{b, 40, 40}, {}, c.color);
-        const std::vector<uint32_t> cpu = both.cpu.pixels(), sdl = both.sdl.pixels();
-        int drawn = 0, onlyOne = 0, far = 0;
-        for (size_t i = 0; i < cpu.size(); ++i) {
-            const bool byCpu = cpu[i] != before[i], bySdl = sdl[i] != before[i];
-            drawn += bySdl ? 1 : 0;
-            if (byCpu != bySdl) {
-                ++onlyOne;
-            } else if (byCpu) {
-                // A neighbouring texel, blended over the same background: a step of
-                // the gradient in colour and in alpha at most, and rounding.
-                for (int shift : {16, 8, 0}) {
-                    const int d = std::abs(static_cast<int>((cpu[i] >> shift) & 0xffu) -
-                                           static_cast<int>((sdl[i] >> shift) & 0xffu));
-                    if (d > 2 * kStep + 2) ++far;
-                }
-            }
+        for (int again = 0; again < 2; ++again) {
+            both.cpuPainter->image(c.turn, c.at, SpriteLevel{a, c.textureSize, c.textureSize}, {}, c.color);
+            both.sdlPainter->image(c.turn, c.at, SpriteLevel{b, c.textureSize, c.textureSize}, {}, c.color);
+            EXPECT_EQ(both.differing(), 0) << c.name << ", drawing " << again + 1;
         }
-        EXPECT_GT(drawn, 500) << c.name;
-        // Pixels one draws and the other does not: along the edge of the empty frame,
-        // a pixel or two each side of it.
-        EXPECT_LT(onlyOne, static_cast<int>(4 * (c.at.width + c.at.height))) << c.name;
-        EXPECT_EQ(far, 0) << c.name;
+        EXPECT_GT(differing(before, both.sdl.pixels()), 500) << c.name << " drew too little to tell";
+        EXPECT_EQ(both.cpuPainter->soft().counts().turned, 2u) << c.name << " was not drawn on the CPU";
         SDL_DestroyTexture(a);
         SDL_DestroyTexture(b);
     }
+}
+
+// A textured pie (a fill amount) and a nine-slice window turned: many triangles in
+// one call, sharing corners.
+TEST(CpuPainterTurned, PiesAndTurnedFramesLeaveTheSamePixelsAsSdl) {
+    BothWays both(9);
+    ASSERT_TRUE(both.ok()) << SDL_GetError();
+    SDL_Texture* a = makeTexture(both.cpu.renderer(), 64, 64, 4, true);
+    SDL_Texture* b = makeTexture(both.sdl.renderer(), 64, 64, 4, true);
+    const eng::Rect at{20, 15, 110, 85};
+    for (float fill : {0.1f, 0.37f, 0.5f, 0.88f, 1.0f}) {
+        both.cpuPainter->pie(turnAbout(at, 17), at, a, fill, fill > 0.6f, {1, 1, 1, 1});
+        both.sdlPainter->pie(turnAbout(at, 17), at, b, fill, fill > 0.6f, {1, 1, 1, 1});
+        EXPECT_EQ(both.differing(), 0) << "pie to " << fill;
+    }
+    both.cpuPainter->frame(turnAbout(at, -12), at, SpriteLevel{a, 64, 64}, 14, {0.25f, 0.25f}, {1, 0.8f, 0.6f, 0.9f});
+    both.sdlPainter->frame(turnAbout(at, -12), at, SpriteLevel{b, 64, 64}, 14, {0.25f, 0.25f}, {1, 0.8f, 0.6f, 0.9f});
+    EXPECT_EQ(both.differing(), 0) << "turned frame";
+    EXPECT_EQ(both.cpuPainter->soft().counts().turned, 6u);
+    SDL_DestroyTexture(a);
+    SDL_DestroyTexture(b);
+}
+
+// The renderer's clip rectangle (how the window draws only what changed) cuts every
+// way of drawing as it cuts SDL's.
+TEST(CpuPainterClip, ClippedDrawingLeavesTheSamePixelsAsSdl) {
+    const SDL_Rect clips[] = {{30, 25, 70, 50}, {0, 0, kWidth, kHeight}, {150, 110, 40, 40}, {60, 40, 0, 10}};
+    for (const SDL_Rect& clip : clips) {
+        BothWays both(21);
+        ASSERT_TRUE(both.ok()) << SDL_GetError();
+        SDL_Texture* a = makeTexture(both.cpu.renderer(), 64, 64, 2, true);
+        SDL_Texture* b = makeTexture(both.sdl.renderer(), 64, 64, 2, true);
+        for (Picture* p : {&both.cpu, &both.sdl}) SDL_RenderSetClipRect(p->renderer(), &clip);
+        for (Painter2D* p : {both.cpuPainter.get(), both.sdlPainter.get()}) {
+            SDL_Texture* t = p == both.cpuPainter.get() ? a : b;
+            p->rect(Turn{}, {0, 0, kWidth, kHeight}, {0, 0, 0, 0.6f});
+            // One window inside the clip, one across its edge, one outside it.
+            p->frame(Turn{}, {35, 30, 50, 40}, SpriteLevel{t, 64, 64}, 10, {0.25f, 0.25f}, glm::vec4(1));
+            p->frame(Turn{}, {10, 10, 60, 90}, SpriteLevel{t, 64, 64}, 10, {0.25f, 0.25f}, glm::vec4(1));
+            p->frame(Turn{}, {120, 5, 30, 20}, SpriteLevel{t, 64, 64}, 8, {0.25f, 0.25f}, glm::vec4(1));
+            p->image(turnAbout({20, 20, 100, 80}, 33), {20, 20, 100, 80}, SpriteLevel{t, 64, 64}, {}, glm::vec4(1));
+        }
+        EXPECT_EQ(both.differing(), 0) << "clip " << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+        SDL_DestroyTexture(a);
+        SDL_DestroyTexture(b);
+    }
+}
+
+// A frame recorded and replayed inside a damaged rectangle, as the window draws it,
+// against SDL replaying the same record.
+TEST(CpuPainterReplay, ReplayedFrameLeavesTheSamePixelsAsSdl) {
+    BothWays both(13);
+    ASSERT_TRUE(both.ok()) << SDL_GetError();
+    SDL_Texture* a = makeTexture(both.cpu.renderer(), 64, 64, 5, true);
+    SDL_Texture* b = makeTexture(both.sdl.renderer(), 64, 64, 5, true);
+    const std::vector<uint32_t> before = both.cpu.pixels();
+    frontend::FrameRecord records[2];
+    for (int which = 0; which < 2; ++which) {
+        Painter2D& p = which == 0 ? *both.cpuPainter : *both.sdlPainter;
+        SDL_Texture* t = which == 0 ? a : b;
+        p.recordInto(&records[which]);
+        p.rect(Turn{}, {0, 0, kWidth, kHeight}, {0, 0, 0, 0.6f});
+        p.frame(Turn{}, {30, 20, 90, 70}, SpriteLevel{t, 64, 64}, 12, {0.25f, 0.25f}, glm::vec4(1));
+        p.image(turnAbout({60, 45, 80, 80}, 61), {60, 45, 80, 80}, SpriteLevel{t, 64, 64}, {}, glm::vec4(1));
+        p.recordInto(nullptr);
+    }
+    EXPECT_EQ(differing(before, both.cpu.pixels()), 0) << "recording drew";
+    for (const SDL_Rect* clip : {static_cast<const SDL_Rect*>(nullptr), &kDamage}) {
+        for (int which = 0; which < 2; ++which) {
+            Picture& pic = which == 0 ? both.cpu : both.sdl;
+            SDL_RenderSetClipRect(pic.renderer(), clip);
+            (which == 0 ? *both.cpuPainter : *both.sdlPainter).replay(clip);
+            SDL_RenderSetClipRect(pic.renderer(), nullptr);
+        }
+        EXPECT_EQ(both.differing(), 0) << (clip != nullptr ? "replayed in part" : "replayed whole");
+    }
+    const frontend::SoftGeometry::Counts& counts = both.cpuPainter->soft().counts();
+    EXPECT_EQ(counts.flat, 2u);
+    EXPECT_EQ(counts.upright, 2u);
+    EXPECT_EQ(counts.turned, 2u);
+    SDL_DestroyTexture(a);
+    SDL_DestroyTexture(b);
 }
 
 }  // namespace
