@@ -108,10 +108,10 @@ int64_t cross(Corner a, Corner b, int64_t cx, int64_t cy) {
     return static_cast<int64_t>(b.x - a.x) * (cy - a.y) - static_cast<int64_t>(b.y - a.y) * (cx - a.x);
 }
 
-// SDL multiplies the third texel corner by the doubled area in 32 bits.
+// SDL keeps the doubled area, and the third texel corner times it, in 32 bits.
 bool fitsSdl(const Triangle& t) {
     const int64_t area = std::abs(cross(t.d[0], t.d[1], t.d[2].x, t.d[2].y));
-    return area * std::max(std::abs(t.s[2].x), std::abs(t.s[2].y)) <= kIntMax;
+    return area <= kIntMax && area * std::max(std::abs(t.s[2].x), std::abs(t.s[2].y)) <= kIntMax;
 }
 
 uint32_t tinted(uint32_t texel, SDL_Color c) {
@@ -121,23 +121,26 @@ uint32_t tinted(uint32_t texel, SDL_Color c) {
 }
 
 // A texel coordinate along a row: the numerator SDL divides by the area, kept as a
-// quotient and a remainder so each step is exact without a division.
+// quotient and a remainder so each step is exact without a division. The area and
+// so the remainder fit 31 bits (fitsSdl), and a remainder plus a step 32.
 struct Walk {
-    int64_t q, r, dq, dr;
+    int32_t q;
+    uint32_t r;
+    int32_t dq;
+    uint32_t dr;
 
     Walk(int64_t numerator, int64_t step, int64_t area) {
-        q = floorDiv(numerator, area);
-        r = numerator - q * area;
-        dq = floorDiv(step, area);
-        dr = step - dq * area;
+        const int64_t q64 = floorDiv(numerator, area), dq64 = floorDiv(step, area);
+        q = static_cast<int32_t>(q64);
+        r = static_cast<uint32_t>(numerator - q64 * area);
+        dq = static_cast<int32_t>(dq64);
+        dr = static_cast<uint32_t>(step - dq64 * area);
     }
-    void next(int64_t area) {
-        q += dq;
+    void next(uint32_t area) {
         r += dr;
-        if (r >= area) {
-            r -= area;
-            ++q;
-        }
+        const uint32_t carry = r >= area ? 1u : 0u;
+        r -= area & (0u - carry);
+        q += dq + static_cast<int32_t>(carry);
     }
 };
 
@@ -194,13 +197,22 @@ void drawTriangle(const SoftTarget& target, const TexelView& tex, const Triangle
         if (lo <= hi) {
             Walk u(rowU + lo * uAcross, uAcross, area), v(rowV + lo * vAcross, vAcross, area);
             uint32_t* out = target.row(y) + x0;
-            for (int64_t x = lo; x <= hi; ++x, u.next(area), v.next(area)) {
+            const uint32_t* texels = tex.pixels;
+            const uint32_t a32 = static_cast<uint32_t>(area);
+            for (int64_t x = lo; x <= hi; ++x) {
                 // Inside the triangle both stay within the texture; checked all the same.
-                const uint64_t tu = static_cast<uint64_t>(u.q), tv = static_cast<uint64_t>(v.q);
+                const uint32_t tu = static_cast<uint32_t>(u.q), tv = static_cast<uint32_t>(v.q);
+                u.next(a32);
+                v.next(a32);
                 if (tu >= texW || tv >= texH) continue;
-                uint32_t texel = tex.pixels[tv * texW + tu];
+                uint32_t texel = texels[static_cast<size_t>(tv) * texW + tu];
                 if constexpr (Tinted) texel = tinted(texel, color);
-                out[x] = blendGeneral(out[x], texel);
+                const uint32_t alpha = texel >> 24;
+                if (alpha == 255) {
+                    out[x] = (out[x] & 0xff000000u) | (texel & 0xffffffu);
+                } else if (alpha != 0) {
+                    out[x] = blendGeneral(out[x], texel);
+                }
             }
         }
         for (int e = 0; e < 3; ++e) w[e] += stepY[e];
