@@ -15,6 +15,8 @@ namespace {
 // (doubled pixels, multiplied) inside 32 bits.
 constexpr float kFarthest = 8000.0f;
 constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
+// Texels a pixel's step across may move at most.
+constexpr int64_t kMostTexelStep = 1 << 16;
 
 struct Corner {
     int x;  // whole pixels, doubled: pixel centres fall on odd numbers
@@ -108,10 +110,18 @@ int64_t cross(Corner a, Corner b, int64_t cx, int64_t cy) {
     return static_cast<int64_t>(b.x - a.x) * (cy - a.y) - static_cast<int64_t>(b.y - a.y) * (cx - a.x);
 }
 
-// SDL keeps the doubled area, and the third texel corner times it, in 32 bits.
+// SDL keeps the doubled area, and the third texel corner times it, in 32 bits; the
+// texel steps a pixel across stay small enough for Walk's 32-bit quotients.
 bool fitsSdl(const Triangle& t) {
     const int64_t area = std::abs(cross(t.d[0], t.d[1], t.d[2].x, t.d[2].y));
-    return area <= kIntMax && area * std::max(std::abs(t.s[2].x), std::abs(t.s[2].y)) <= kIntMax;
+    if (area == 0) return true;  // drawn as nothing
+    const Corner* d = t.d;
+    const Texel* s = t.s;
+    const int64_t down0 = std::abs(d[1].y - d[2].y), down1 = std::abs(d[2].y - d[0].y);
+    const int64_t du = 2 * (down0 * std::abs(s[0].x - s[2].x) + down1 * std::abs(s[1].x - s[2].x));
+    const int64_t dv = 2 * (down0 * std::abs(s[0].y - s[2].y) + down1 * std::abs(s[1].y - s[2].y));
+    return area <= kIntMax && area * std::max(std::abs(s[2].x), std::abs(s[2].y)) <= kIntMax &&
+           du <= area * kMostTexelStep && dv <= area * kMostTexelStep;
 }
 
 uint32_t tinted(uint32_t texel, SDL_Color c) {

@@ -67,41 +67,45 @@ struct PanelCase {
     const char* script;  // after kStart
 };
 
-TEST(PanelDrawing, CpuDrawnFrameIsSdlsOwn) {
-    const PanelCase table[] = {
-        {"main screen", "load SceneGame\nwait 1\n"},
-        {"lucky spin, turning", kSpinTurning},
-        {"spin prize", "load SceneGame\nwait 1\npress PressSpinLucky\nframes 2\npress TurnWheel\nwait 7\n"},
-        {"settings", "load SceneGame\nwait 1\npress PressSetting\nframes 2\n"},
-        {"daily gift", "load SceneGame\nwait 1\npress PressDailyGift\nframes 2\n"},
-        {"album",
-         "prefs-set ListUnlockedPlayerNear string 0,1,2,3\n"
-         "load SceneGame\nwait 1\npress PressMyCard\nframes 2\n"},
-        {"unlock",
-         "prefs-set ListContainerPlayer string 2,0,near,0\nprefs-set ListUnlockedPlayerNear string 0\n"
-         "load SceneGame\nwait 1\npress PressCreatePlayerNear\ndrag-cell 1 0 2 0\nframes 2\n"},
-        {"won, the multiplier turning",
-         "prefs-set ListContainerPlayer string 1,0,near,3_2,0,near,3_3,0,far,3\n"
-         "load SceneGame\nwait 1\npress PressFight\nwait 8\n"},
-        {"lost",
-         "prefs-set level int 4\nprefs-set ListContainerPlayer string 2,2,near,0\n"
-         "load SceneGame\nwait 1\npress PressFight\nwait 30\n"},
-    };
-    for (const PanelCase& c : table) {
-        Scene scene(std::string(kStart) + c.script);
-        ASSERT_TRUE(scene.ok());
-        Painters p(scene);
-        ASSERT_TRUE(frontend::softTarget(scene.renderer(), nullptr).has_value())
-            << "the renderer's picture is out of the CPU's reach: nothing here would be tested";
-        const Picture bySdl = drawWhole(scene, p.sdl);
-        const Picture byCpu = drawWhole(scene, p.cpu);
-        EXPECT_EQ(differing(byCpu, bySdl), 0) << c.name;
-    }
+const PanelCase kPanels[] = {
+    {"main_screen", "load SceneGame\nwait 1\n"},
+    {"lucky_spin_turning", kSpinTurning},
+    {"spin_prize", "load SceneGame\nwait 1\npress PressSpinLucky\nframes 2\npress TurnWheel\nwait 7\n"},
+    {"settings", "load SceneGame\nwait 1\npress PressSetting\nframes 2\n"},
+    {"daily_gift", "load SceneGame\nwait 1\npress PressDailyGift\nframes 2\n"},
+    {"album",
+     "prefs-set ListUnlockedPlayerNear string 0,1,2,3\n"
+     "load SceneGame\nwait 1\npress PressMyCard\nframes 2\n"},
+    {"unlock",
+     "prefs-set ListContainerPlayer string 2,0,near,0\nprefs-set ListUnlockedPlayerNear string 0\n"
+     "load SceneGame\nwait 1\npress PressCreatePlayerNear\ndrag-cell 1 0 2 0\nframes 2\n"},
+    {"won_the_multiplier_turning",
+     "prefs-set ListContainerPlayer string 1,0,near,3_2,0,near,3_3,0,far,3\n"
+     "load SceneGame\nwait 1\npress PressFight\nwait 8\n"},
+    {"lost",
+     "prefs-set level int 4\nprefs-set ListContainerPlayer string 2,2,near,0\n"
+     "load SceneGame\nwait 1\npress PressFight\nwait 30\n"},
+};
+
+class PanelDrawing : public testing::TestWithParam<PanelCase> {};
+
+TEST_P(PanelDrawing, CpuDrawnFrameIsSdlsOwn) {
+    Scene scene(std::string(kStart) + GetParam().script);
+    ASSERT_TRUE(scene.ok());
+    Painters p(scene);
+    ASSERT_TRUE(frontend::softTarget(scene.renderer(), nullptr).has_value())
+        << "the renderer's picture is out of the CPU's reach: nothing here would be tested";
+    const Picture bySdl = drawWhole(scene, p.sdl);
+    const Picture byCpu = drawWhole(scene, p.cpu);
+    EXPECT_EQ(differing(byCpu, bySdl), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelDrawing, testing::ValuesIn(kPanels),
+                         [](const testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
 
 // The turning wheel in a window: each frame only the damaged part is drawn again, on
 // the CPU, over what the last frame left; the picture must be SDL's whole frame.
-TEST(PanelDrawing, PacedFramesOfTheTurningWheelAreSdlsOwn) {
+TEST(PanelPacedDrawing, FramesOfTheTurningWheelAreSdlsOwn) {
     Scene scene(std::string(kStart) + kSpinTurning);
     ASSERT_TRUE(scene.ok());
     Painters p(scene);
