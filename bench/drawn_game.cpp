@@ -12,13 +12,13 @@
 
 namespace bench {
 
-DrawnGame::DrawnGame(const char* name, const std::function<void(app::Session&)>& setUp)
+DrawnGame::DrawnGame(const char* name, const std::function<void(app::Session&)>& setUp, bool forScripts)
     : dir_(std::filesystem::temp_directory_path() /
            ("mf-" + std::string(name) + "-bench-" + std::to_string(::getpid()))) {
     log_.setEchoToStderr(false);
     std::filesystem::create_directories(dir_);
     app::AppOptions options;
-    options.mode = app::RunMode::Headless;
+    options.mode = forScripts ? app::RunMode::Script : app::RunMode::Headless;
     options.dataDir = dir_;
     session_ = std::make_unique<app::Session>(options, dir_, log_);
     setUp(*session_);

@@ -25,8 +25,9 @@ namespace bench {
 
 class DrawnGame {
 public:
-    // `setUp` brings the game to the state measured, before the window opens.
-    DrawnGame(const char* name, const std::function<void(app::Session&)>& setUp);
+    // `setUp` brings the game to the state measured, before the window opens. A
+    // session for scripts starts in the game scene, as scenario scripts do.
+    DrawnGame(const char* name, const std::function<void(app::Session&)>& setUp, bool forScripts = false);
     ~DrawnGame();
     DrawnGame(const DrawnGame&) = delete;
     DrawnGame& operator=(const DrawnGame&) = delete;

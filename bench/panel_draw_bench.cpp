@@ -49,10 +49,13 @@ void BM_DrawPanelFrame(benchmark::State& state) {
     const Panel& panel = kPanels[static_cast<size_t>(state.range(0))];
     state.SetLabel(panel.name);
     std::string error;
-    bench::DrawnGame game("panel", [&](app::Session& session) {
-        session.start();
-        error = bench::runScript(session, std::string(kReturning) + panel.script);
-    });
+    bench::DrawnGame game(
+        "panel",
+        [&](app::Session& session) {
+            session.start();
+            error = bench::runScript(session, std::string(kReturning) + panel.script);
+        },
+        true);
     if (!error.empty() || !game.ok()) {
         state.SkipWithError(error.empty() ? "no off-screen SDL window" : error.c_str());
         return;
