@@ -5,97 +5,53 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_world.h"
-
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include <SDL.h>
-#include <unistd.h>
-
-#include "app/command_line.h"
-#include "app/session.h"
+#include "bench_world.h"
+#include "drawn_game.h"
 #include "engine/core/engine.h"
-#include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
-#include "frontend/ads/ad_overlay.h"
-#include "frontend/frame_painter.h"
-#include "frontend/sdl_session.h"
-#include "frontend/viewport.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_names.h"
 
 namespace {
 
 using bench::fullBoard;
 
-// The game as the program runs it (settings in a data folder, the local ad service
-// with its banner), 15 heroes against 9 enemies too sturdy to fall, 3 s into the
-// fight; and an off-screen window with the front end's painter over it.
+// 15 heroes against 9 enemies too sturdy to fall, 3 s into the fight.
 class DrawnBattle {
 public:
-    DrawnBattle() : dir_(std::filesystem::temp_directory_path() / ("mf-draw-bench-" + std::to_string(::getpid()))) {
-        log_.setEchoToStderr(false);
-        std::filesystem::create_directories(dir_);
-        app::AppOptions options;
-        options.mode = app::RunMode::Headless;
-        options.dataDir = dir_;
-        session_ = std::make_unique<app::Session>(options, dir_, log_);
-        eng::SettingsStore& prefs = session_->settings();
-        prefs.setInt("FirstGame", 1);
-        prefs.setInt("Tutorial", 1);
-        prefs.setInt("TutorialSkill", 1);
-        prefs.setInt("level", 7);  // five enemies; four more are added
-        prefs.setString("ListContainerPlayer", fullBoard());
-        session_->start();
-        eng::Engine& engine = session_->engine();
-        engine.runFrames(2);
-        game::GameManager& gm = *session_->game().gameManager.get();
-        bench::addFourEnemies(gm);
-        bench::keepEveryoneStanding(gm);
-        heroes = gm.listAllPlayer.size();
-        enemies = gm.listAllEnemy.size();
-        gm.PressFight();
-        engine.runFor(3.0);
+    DrawnBattle()
+        : game_("draw", [this](app::Session& session) {
+              eng::SettingsStore& prefs = session.settings();
+              prefs.setInt("FirstGame", 1);
+              prefs.setInt("Tutorial", 1);
+              prefs.setInt("TutorialSkill", 1);
+              prefs.setInt("level", 7);  // five enemies; four more are added
+              prefs.setString("ListContainerPlayer", fullBoard());
+              // Straight into the game scene: the splash in front of it draws nothing measured here.
+              session.engine().loadSceneNow(game::kSceneGame);
+              eng::Engine& engine = session.engine();
+              engine.runFrames(2);
+              game::GameManager& gm = *session.game().gameManager.get();
+              bench::addFourEnemies(gm);
+              bench::keepEveryoneStanding(gm);
+              heroes = gm.listAllPlayer.size();
+              enemies = gm.listAllEnemy.size();
+              gm.PressFight();
+              engine.runFor(3.0);
+          }) {}
 
-        frontend::prepareSdlEnvironment(true, true);
-        sdl_ = std::make_unique<frontend::SdlSession>(log_, "draw bench", 540, 960, true);
-        if (!sdl_->ok()) return;
-        ads_ = std::make_unique<frontend::AdOverlay>(engine);
-        painter_ = std::make_unique<frontend::FramePainter>(sdl_->renderer(), engine, *ads_);
-    }
-    ~DrawnBattle() {
-        painter_.reset();
-        ads_.reset();
-        sdl_.reset();
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    bool ok() const { return painter_ != nullptr; }
-    eng::Engine& engine() { return session_->engine(); }
-
-    // What the window does each frame after the game's step: draw, present, drop
-    // unused text pictures.
-    void draw() {
-        painter_->draw(viewport_);
-        SDL_RenderPresent(sdl_->renderer());
-        painter_->endFrame();
-    }
+    bool ok() const { return game_.ok(); }
+    eng::Engine& engine() { return game_.engine(); }
+    void draw() { game_.draw(); }
 
     size_t heroes = 0;
     size_t enemies = 0;
 
 private:
-    std::filesystem::path dir_;
-    eng::Log log_;
-    std::unique_ptr<app::Session> session_;
-    std::unique_ptr<frontend::SdlSession> sdl_;
-    std::unique_ptr<frontend::AdOverlay> ads_;
-    std::unique_ptr<frontend::FramePainter> painter_;
-    frontend::Viewport viewport_ = frontend::Viewport::letterbox(540, 960);
+    bench::DrawnGame game_;
 };
 
 // The process's peak resident memory, in megabytes (VmHWM), or -1 unread.

@@ -34,8 +34,14 @@ public:
     void draw(const Viewport& viewport, const PixelRect* clip = nullptr, bool recorded = false);
     // What draw() would draw, into `into` (cleared first), drawing nothing.
     void record(const Viewport& viewport, FrameRecord& into);
-    // Drops text pictures no longer drawn; call after presenting.
-    void endFrame() { text_.endFrame(); }
+    // Off: SDL draws all of the 2-D picture, as with an accelerated renderer.
+    void setCpuDrawing(bool on) { painter_.setCpuDrawing(on); }
+    // Drops text pictures no longer drawn, and what the painter keeps for drawing on
+    // the CPU that is no longer used; call after presenting.
+    void endFrame() {
+        text_.endFrame();
+        painter_.endFrame();
+    }
 
 private:
     void clearOutside(const Viewport& viewport);

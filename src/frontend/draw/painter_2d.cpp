@@ -20,6 +20,16 @@ SDL_Vertex vertex(glm::vec2 p, SDL_Color c, glm::vec2 uv) {
 
 }  // namespace
 
+Painter2D::Painter2D(SDL_Renderer* renderer, SDL_Surface* drawnInto)
+    : renderer_(renderer), soft_(renderer, drawnInto), gradients_(renderer) {}
+
+void Painter2D::drawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                             SDL_BlendMode blend) {
+    if (soft_.draw(texture, vertices, indices, blend)) return;
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 Turn Turn::about(glm::vec2 pivot, float clockwiseDegrees) {
     const float a = glm::radians(clockwiseDegrees);
     const float c = std::cos(a), s = std::sin(a);
@@ -102,16 +112,18 @@ void Painter2D::replay(const SDL_Rect* clip) {
             continue;
         }
         if (k.blend != now) SDL_SetRenderDrawBlendMode(renderer_, now = k.blend);
-        SDL_RenderGeometry(renderer_, k.texture, keptVertices_.data() + k.firstVertex, static_cast<int>(k.vertexCount),
-                           keptIndices_.data() + k.firstIndex, static_cast<int>(k.indexCount));
+        drawGeometry(k.texture, std::span(keptVertices_).subspan(k.firstVertex, k.vertexCount),
+                     std::span(keptIndices_).subspan(k.firstIndex, k.indexCount), k.blend);
     }
 }
 
 void Painter2D::submit(SDL_Texture* texture) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (!indices_.empty()) SDL_GetRenderDrawBlendMode(renderer_, &blend);
     if (record_ != nullptr && !indices_.empty()) {
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        SDL_GetRenderDrawBlendMode(renderer_, &blend);
         record_->addGeometry(texture, vertices_, indices_, blend);
+        // Drawn from later, at the replay: what the CPU keeps for it stays meanwhile.
+        soft_.noteUse(texture);
         float x0 = vertices_[0].position.x, y0 = vertices_[0].position.y, x1 = x0, y1 = y0;
         for (const SDL_Vertex& v : vertices_) {
             x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
@@ -123,8 +135,7 @@ void Painter2D::submit(SDL_Texture* texture) {
         keptVertices_.insert(keptVertices_.end(), vertices_.begin(), vertices_.end());
         keptIndices_.insert(keptIndices_.end(), indices_.begin(), indices_.end());
     } else if (!indices_.empty()) {
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        drawGeometry(texture, vertices_, indices_, blend);
     }
     vertices_.clear();
     indices_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 
 #include "engine/ui/rect.h"
 #include "frontend/draw/gradient_cache.h"
+#include "frontend/draw/soft_geometry.h"
 #include "frontend/sprites/sprite_atlas.h"
 
 namespace frontend {
@@ -57,9 +59,14 @@ struct UvRect {
 // pixels: plain and textured rectangles, nine-slice frames, pie fills, polygons.
 // Every rectangle is given unturned, with an optional clip rectangle in the same
 // unturned space (how fill amounts cut a picture), then turned.
+//
+// On SDL's software renderer most calls are drawn on the CPU instead, pixel for
+// pixel as SDL would draw them (SoftGeometry), when drawn and when replayed alike.
 class Painter2D {
 public:
-    explicit Painter2D(SDL_Renderer* renderer) : renderer_(renderer), gradients_(renderer) {}
+    // `drawnInto`: the surface a software renderer made for a surface draws into
+    // (a window's renderer is found to draw into the window's).
+    explicit Painter2D(SDL_Renderer* renderer, SDL_Surface* drawnInto = nullptr);
     SDL_Renderer* renderer() const { return renderer_; }
     // While set, every drawing call goes into `into` instead of onto the screen, and
     // is kept for replay().
@@ -68,6 +75,12 @@ public:
     // (viewport pixels, the renderer's clip rectangle), calls that cannot reach it
     // are left out.
     void replay(const SDL_Rect* clip = nullptr);
+    // Off: SDL draws everything, as with an accelerated renderer.
+    void setCpuDrawing(bool on) { soft_.setEnabled(on); }
+    // Call once a frame, after presenting: what the CPU drawing keeps and has not used
+    // for a few frames is forgotten.
+    void endFrame() { soft_.endFrame(); }
+    const SoftGeometry& soft() const { return soft_; }
 
     void rect(const Turn& turn, const eng::Rect& dst, glm::vec4 color, const eng::Rect* clip = nullptr);
     void image(const Turn& turn, const eng::Rect& dst, const SpriteLevel& level, UvRect uv, glm::vec4 color,
@@ -89,8 +102,12 @@ private:
     void gradientQuad(const eng::Rect& dst, SDL_Color top, SDL_Color bottom);
     void gradientQuadVertices(const eng::Rect& dst, SDL_Color top, SDL_Color bottom);
     void submit(SDL_Texture* texture);
+    // One SDL_RenderGeometry call: on the CPU when it can be, else by SDL.
+    void drawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                      SDL_BlendMode blend);
 
     SDL_Renderer* renderer_;
+    SoftGeometry soft_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     GradientCache gradients_;

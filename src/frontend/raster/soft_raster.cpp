@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace frontend {
 
 namespace {
@@ -215,18 +219,40 @@ void SoftRaster::fillRect(const SDL_FRect& rect, SDL_Color c, bool blend) {
         for (int row = y0; row < y1; ++row) span(pixels_ + static_cast<ptrdiff_t>(row) * pitch_, x0, x1 - 1, c, false);
         return;
     }
+    for (int row = y0; row < y1; ++row) blendFill(pixels_ + static_cast<ptrdiff_t>(row) * pitch_ + x0, x1 - x0, c);
+}
+
+void SoftRaster::blendFill(uint32_t* line, int count, SDL_Color c) {
     // A blended fill weighs the colour by its alpha first.
     const uint32_t a = c.a, keep = 255 - a;
     auto weigh = [a](uint32_t v) { return v * a / 255; };
     const uint32_t r = weigh(c.r), g = weigh(c.g), b = weigh(c.b);
-    for (int row = y0; row < y1; ++row) {
-        uint32_t* line = pixels_ + static_cast<ptrdiff_t>(row) * pitch_;
-        for (int px = x0; px < x1; ++px) {
-            const uint32_t d = line[px];
-            const uint32_t dr = (d >> 16) & 0xffu, dg = (d >> 8) & 0xffu, db = d & 0xffu;
-            line[px] = (d & 0xff000000u) | ((dr * keep / 255 + r) << 16) | ((dg * keep / 255 + g) << 8) |
-                       (db * keep / 255 + b);
-        }
+    int px = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in 16 bits: v * keep / 255 is exactly
+    // (v * keep * 0x8081) >> 23 for every 16-bit product.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weight = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i magic = _mm_set1_epi16(static_cast<short>(0x8081));
+    const __m128i add = _mm_setr_epi16(static_cast<short>(b), static_cast<short>(g), static_cast<short>(r), 0,
+                                       static_cast<short>(b), static_cast<short>(g), static_cast<short>(r), 0);
+    const __m128i top = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; px + 4 <= count; px += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + px));
+        auto half = [&](__m128i v) {
+            v = _mm_mullo_epi16(v, weight);
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mulhi_epu16(v, magic), 7), add);
+        };
+        const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero)));
+        const __m128i out = _mm_or_si128(_mm_and_si128(d, top), _mm_andnot_si128(top, mixed));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + px), out);
+    }
+#endif
+    for (; px < count; ++px) {
+        const uint32_t d = line[px];
+        const uint32_t dr = (d >> 16) & 0xffu, dg = (d >> 8) & 0xffu, db = d & 0xffu;
+        line[px] =
+            (d & 0xff000000u) | ((dr * keep / 255 + r) << 16) | ((dg * keep / 255 + g) << 8) | (db * keep / 255 + b);
     }
 }
 

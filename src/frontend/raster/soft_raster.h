@@ -62,6 +62,7 @@ private:
     void fillTested(const Area& box, uint32_t color);
     void fillSpans(Area box, SDL_Color c, bool blend);
     void span(uint32_t* row, int from, int to, SDL_Color c, bool blend);
+    static void blendFill(uint32_t* line, int count, SDL_Color c);
 
     uint32_t* pixels_;
     int width_;
