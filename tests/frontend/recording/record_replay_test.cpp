@@ -190,8 +190,10 @@ std::string prefsList(const fs::path& dataDir) {
     return run.out;
 }
 
-// Every line is a comment or one command, and the play did what the plan says.
-void expectReadablePlay(const std::string& text) {
+// Every line is a comment or one command, and the play did what the plan says. On
+// real time a slow machine runs several steps a frame, so a planned close may find the
+// video over already: only the header and the pointer are certain then.
+void expectReadablePlay(const std::string& text, bool stepPerFrame = true) {
     const auto parsed = app::script::parseScript(text);
     ASSERT_FALSE(parsed.error) << app::script::describe(*parsed.error) << "\n" << text;
     ASSERT_NE(app::script::launchOf(parsed), nullptr);
@@ -199,8 +201,11 @@ void expectReadablePlay(const std::string& text) {
     EXPECT_NE(text.find("\nprefs-set ListContainerPlayer string 2,0,near,0_3,0,near,0\n"), std::string::npos);
     EXPECT_NE(text.find("\nclock set "), std::string::npos);
     EXPECT_NE(text.find("\nload SceneSplash\n"), std::string::npos);
-    for (const char* line :
-         {"\npointer down ", "\npointer move ", "\npointer up ", "\nads complete\n", "\nad-close\n", "\nback\n"}) {
+    for (const char* line : {"\npointer down ", "\npointer move ", "\npointer up "}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    }
+    if (!stepPerFrame) return;
+    for (const char* line : {"\nads complete\n", "\nad-close\n", "\nback\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     }
 }
@@ -251,7 +256,7 @@ TEST_F(RecordReplay, APlayOnRealTimeReplaysToTheSameStoreAndTheSameScene) {
     const Recorded recorded = recordInWindow(played_.path(), file, {});
     ASSERT_EQ(recorded.exitCode, 0);
     const std::string text = app_test::readText(file);
-    expectReadablePlay(text);
+    expectReadablePlay(text, false);
 
     std::ofstream(played_ / "play_dump.mfs", std::ios::binary) << text << "dump\n";
     const app_test::RunResult replay = app_test::runBinary(
