@@ -40,6 +40,11 @@ public:
     // frame (pictures no longer drawn are dropped).
     void draw();
 
+    // For benches that present through the window's own machinery (the pacer).
+    SDL_Renderer* renderer() const { return sdl_->renderer(); }
+    frontend::FramePainter& painter() { return *painter_; }
+    const frontend::Viewport& viewport() const { return viewport_; }
+
 private:
     std::filesystem::path dir_;
     eng::Log log_;

@@ -16,6 +16,7 @@
 
 #include "app/command_line.h"
 #include "app/session.h"
+#include "drawn_game.h"
 #include "engine/core/engine.h"
 #include "engine/files/file_cache.h"
 #include "engine/log/log.h"
@@ -66,63 +67,38 @@ BENCHMARK(BM_SpritesFromCache)->Unit(benchmark::kMillisecond);
 // off-screen window.
 class IdleBoard {
 public:
-    IdleBoard() : dir_(scratch("board")) {
-        log_.setEchoToStderr(false);
-        std::filesystem::create_directories(dir_);
-        app::AppOptions options;
-        options.mode = app::RunMode::Headless;
-        options.dataDir = dir_;
-        session_ = std::make_unique<app::Session>(options, dir_, log_);
-        eng::SettingsStore& prefs = session_->settings();
-        prefs.setInt("FirstGame", 1);
-        prefs.setInt("Tutorial", 1);
-        prefs.setInt("TutorialSkill", 1);
-        prefs.setString("ListContainerPlayer", "0,0,near,1_1,0,far,0_2,0,phep,0_3,2,near,3");
-        session_->start();
-        engine().runFor(2.0);
-        frontend::prepareSdlEnvironment(true, true);
-        sdl_ = std::make_unique<frontend::SdlSession>(log_, "pacing bench", 540, 960, true);
-        if (!sdl_->ok()) return;
-        engine().setScreenSize(viewport_.size());
-        ads_ = std::make_unique<frontend::AdOverlay>(engine());
-        painter_ = std::make_unique<frontend::FramePainter>(sdl_->renderer(), engine(), *ads_);
+    IdleBoard()
+        : game_("pacing", [](app::Session& session) {
+              eng::SettingsStore& prefs = session.settings();
+              prefs.setInt("FirstGame", 1);
+              prefs.setInt("Tutorial", 1);
+              prefs.setInt("TutorialSkill", 1);
+              prefs.setString("ListContainerPlayer", "0,0,near,1_1,0,far,0_2,0,phep,0_3,2,near,3");
+              session.start();
+              session.engine().runFor(2.0);
+          }) {
+        if (!game_.ok()) return;
         // A clock that never moves: the board stays "just touched", every frame looked at.
-        presenter_ = std::make_unique<frontend::PacedPresenter>(sdl_->renderer(), *painter_, true, [] { return 0.0; });
-    }
-    ~IdleBoard() {
-        presenter_.reset();
-        painter_.reset();
-        ads_.reset();
-        sdl_.reset();
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        presenter_ =
+            std::make_unique<frontend::PacedPresenter>(game_.renderer(), game_.painter(), true, [] { return 0.0; });
     }
     bool ok() const { return presenter_ != nullptr; }
-    eng::Engine& engine() { return session_->engine(); }
+    eng::Engine& engine() { return game_.engine(); }
 
     void whole() {
         engine().runFrame();
-        painter_->draw(viewport_);
-        SDL_RenderPresent(sdl_->renderer());
-        painter_->endFrame();
+        game_.draw();
     }
     void paced() {
         engine().runFrame();
-        presenter_->present(viewport_);
-        painter_->endFrame();
+        presenter_->present(game_.viewport());
+        game_.painter().endFrame();
     }
     const frontend::FramePacer& pacer() const { return presenter_->pacer(); }
 
 private:
-    std::filesystem::path dir_;
-    eng::Log log_;
-    std::unique_ptr<app::Session> session_;
-    std::unique_ptr<frontend::SdlSession> sdl_;
-    std::unique_ptr<frontend::AdOverlay> ads_;
-    std::unique_ptr<frontend::FramePainter> painter_;
-    std::unique_ptr<frontend::PacedPresenter> presenter_;
-    frontend::Viewport viewport_ = frontend::Viewport::letterbox(540, 960);
+    bench::DrawnGame game_;
+    std::unique_ptr<frontend::PacedPresenter> presenter_;  // goes before the painter it presents
 };
 
 void BM_IdleBoardFrameWhole(benchmark::State& state) {
