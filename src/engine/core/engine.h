@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/action_queue.h"
+#include "engine/core/name_index.h"
 #include "engine/core/object_registry.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -175,6 +176,13 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    friend class Camera;
+
+    // Whether the walks of the tree (roots in order, depth first) reach `object`:
+    // it and all above it are live (active, not a template).
+    static bool reached(const SceneObject& object);
+    // Whether the walks of the tree meet `a` before `b` (both reached).
+    bool meetsFirst(const SceneObject& a, const SceneObject& b) const;
 
     Component& attachComponent(SceneObject& object, std::unique_ptr<Component> component);
     void activationChanged(SceneObject& object, bool nowActive);
@@ -199,7 +207,10 @@ private:
     EngineConfig config_;
     Log& log_;
     SettingsStore* settings_;
+    NameIndex names_;  // before the registry: objects leave it as they die
     ObjectRegistry registry_{this};
+    // Every attached camera, live or not: the main camera is picked among these.
+    std::vector<Camera*> cameras_;
     std::vector<ObjectRef> roots_;
     // The started components with an update, and those with a lateUpdate, each in
     // attach order. A component joins at its first start, so those that never start
