@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "engine/animation/animation_system.h"
@@ -55,6 +56,11 @@ void Engine::keepAcrossLoads(ObjectRef ref) {
     if (object == nullptr) return;
     if (object->parent_) object->setParent({}, true);
     object->persistent_ = true;
+}
+
+size_t Engine::nextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 void Engine::rootsAdd(ObjectRef ref) { roots_.push_back(ref); }

@@ -150,21 +150,15 @@ public:
     // platform services), looked up by type. The engine does not own them.
     template <typename T>
     void setService(T* service) {
-        for (ServiceSlot& slot : services_) {
-            if (slot.key == serviceKey<T>()) {
-                slot.service = service;
-                return;
-            }
-        }
-        services_.push_back(ServiceSlot{serviceKey<T>(), service});
+        const size_t slot = serviceSlot<T>();
+        if (slot >= services_.size()) services_.resize(slot + 1, nullptr);
+        services_[slot] = service;
     }
-    // Looked up many times a frame by components, so a short list compared by address.
+    // Looked up many times a frame by components: one slot per service type.
     template <typename T>
     T* service() const {
-        for (const ServiceSlot& slot : services_) {
-            if (slot.key == serviceKey<T>()) return static_cast<T*>(slot.service);
-        }
-        return nullptr;
+        const size_t slot = serviceSlot<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
     }
 
     // Runs once a frame, right after the main-thread action queue, with the frame
@@ -235,17 +229,15 @@ private:
     int targetFrameRate_;
     glm::vec2 screenSize_;
     double physicsAccumulator_ = 0.0;
-    // One address per service type: a static inside a template is one object per type.
+    // One slot number per service type, the same in every engine of the process:
+    // handed out at a type's first use (a static inside a template is one per type).
+    static size_t nextServiceSlot();
     template <typename T>
-    static const void* serviceKey() {
-        static const char key = 0;
-        return &key;
+    static size_t serviceSlot() {
+        static const size_t slot = nextServiceSlot();
+        return slot;
     }
-    struct ServiceSlot {
-        const void* key;
-        void* service;
-    };
-    std::vector<ServiceSlot> services_;
+    std::vector<void*> services_;  // by slot number
     bool quitRequested_ = false;
     bool applicationPaused_ = false;
     std::vector<std::function<void(double)>> frameHooks_;
