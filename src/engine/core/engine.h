@@ -77,6 +77,8 @@ public:
     // Walks every live (non-template) object, active or not, in tree order.
     void forEachObject(const std::function<void(SceneObject&)>& fn, bool includeInactive = true) const;
     const std::vector<ObjectRef>& roots() const { return roots_; }
+    // Whether a walk of the tree in that order meets `a` before `b`.
+    bool meetsFirst(const SceneObject& a, const SceneObject& b) const;
 
     // --- resources -----------------------------------------------------------
     // Resources are templates registered under a path ("Skills/EffectExplosion")
@@ -175,8 +177,6 @@ private:
     // Whether the walks of the tree (roots in order, depth first) reach `object`:
     // it and all above it are live (active, not a template).
     static bool reached(const SceneObject& object);
-    // Whether the walks of the tree meet `a` before `b` (both reached).
-    bool meetsFirst(const SceneObject& a, const SceneObject& b) const;
 
     Component& attachComponent(SceneObject& object, std::unique_ptr<Component> component);
     void activationChanged(SceneObject& object, bool nowActive);
