@@ -2,6 +2,7 @@
 // heroes.json in an empty folder and loaded over the built-in tables. A load that
 // succeeds leaves every table with an entry per level and five environment names; one
 // that fails logs one error line and leaves the built-in tables exactly as they were.
+// The bosses' tables are optional; when there, three bosses with a full set each.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +15,14 @@ namespace {
 
 constexpr size_t kLevels = 10;
 
-bool sameKind(const game::HeroKindTuning& a, const game::HeroKindTuning& b) {
+template <typename Tables>
+bool sameTables(const Tables& a, const Tables& b) {
     return a.hpNear == b.hpNear && a.hpFar == b.hpFar && a.damageNear == b.damageNear && a.damageFar == b.damageFar &&
-           a.scale == b.scale && a.coinGift == b.coinGift && a.names == b.names;
+           a.scale == b.scale && a.coinGift == b.coinGift;
+}
+
+bool sameKind(const game::HeroKindTuning& a, const game::HeroKindTuning& b) {
+    return sameTables(a, b) && a.names == b.names;
 }
 
 }  // namespace
@@ -33,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!loaded) {
         FUZZ_CHECK(log.errorCount() == 1);
         for (size_t i = 0; i < tuning.heroes.size(); ++i) FUZZ_CHECK(sameKind(tuning.heroes[i], defaults.heroes[i]));
+        FUZZ_CHECK(tuning.bosses.size() == defaults.bosses.size());
+        for (size_t b = 0; b < tuning.bosses.size(); ++b) FUZZ_CHECK(sameTables(tuning.bosses[b], defaults.bosses[b]));
         FUZZ_CHECK(tuning.environmentNames == defaults.environmentNames);
         return 0;
     }
@@ -42,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(table->size() >= kLevels);
         }
         FUZZ_CHECK(k.names.size() >= kLevels);
+    }
+    FUZZ_CHECK(tuning.bosses.size() == defaults.bosses.size());
+    for (const game::EnemyUnitTables& b : tuning.bosses) {
+        for (const auto* table : {&b.hpNear, &b.hpFar, &b.damageNear, &b.damageFar, &b.scale, &b.coinGift}) {
+            FUZZ_CHECK(table->size() >= kLevels);
+        }
     }
     FUZZ_CHECK(tuning.environmentNames.size() >= 5);
     return 0;

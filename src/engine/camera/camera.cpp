@@ -1,5 +1,7 @@
 #include "engine/camera/camera.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 
 namespace eng {
@@ -15,5 +17,9 @@ Perspective Camera::perspective() const {
     p.screenSize = engine().screenSize();
     return p;
 }
+
+void Camera::onAttach() { engine().cameras_.push_back(this); }
+
+void Camera::onDetach() { std::erase(engine().cameras_, this); }
 
 }  // namespace eng

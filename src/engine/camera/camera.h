@@ -24,6 +24,11 @@ public:
     glm::vec3 screenToWorld(glm::vec3 screenWithDepth) const { return perspective().screenToWorld(screenWithDepth); }
     Ray screenPointToRay(glm::vec2 screen) const { return perspective().screenPointToRay(screen); }
     glm::mat4 viewProjection() const { return perspective().viewProjection(); }
+
+protected:
+    // The engine keeps a list of its cameras to pick the main one from.
+    void onAttach() override;
+    void onDetach() override;
 };
 
 }  // namespace eng

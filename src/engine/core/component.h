@@ -88,8 +88,18 @@ public:
 
     bool wantsUpdate() const { return wantsUpdate_; }
     bool wantsLateUpdate() const { return wantsLateUpdate_; }
-    // Whether any physics callback is overridden: the others are skipped by delivery.
-    bool hearsPhysics() const { return hearsPhysics_; }
+    // Which physics callbacks are overridden (bits of PhysicsCallbacks): delivery
+    // skips the others, which would do nothing.
+    enum PhysicsCallbacks : uint8_t {
+        kTriggerEnter = 1,
+        kTriggerStay = 2,
+        kTriggerExit = 4,
+        kContactEnter = 8,
+        kContactStay = 16,
+        kContactExit = 32,
+    };
+    bool hearsPhysics() const { return physicsCallbacks_ != 0; }
+    bool hears(uint8_t callbacks) const { return (physicsCallbacks_ & callbacks) != 0; }
 
 protected:
     Component() = default;
@@ -97,7 +107,7 @@ protected:
         : enabled_(other.enabled_),
           wantsUpdate_(other.wantsUpdate_),
           wantsLateUpdate_(other.wantsLateUpdate_),
-          hearsPhysics_(other.hearsPhysics_) {}
+          physicsCallbacks_(other.physicsCallbacks_) {}
     Component& operator=(const Component&) = delete;
 
     // Engine-side registration with a subsystem (colliders with physics, ...).
@@ -112,7 +122,7 @@ protected:
         wantsUpdate_ = update;
         wantsLateUpdate_ = lateUpdate;
     }
-    void setHearsPhysics(bool hears) { hearsPhysics_ = hears; }
+    void setPhysicsCallbacks(uint8_t callbacks) { physicsCallbacks_ = callbacks; }
 
 private:
     friend class Engine;
@@ -134,7 +144,7 @@ private:
     size_t lateIndex_ = 0;     // and in its list of those with a lateUpdate
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
-    bool hearsPhysics_ = true;
+    uint8_t physicsCallbacks_ = 0x3f;  // all six
 };
 
 // Derive components from Cloneable<T>: it supplies the deep copy and tells the
@@ -152,12 +162,14 @@ protected:
         this->setUpdateFlags(!std::is_same_v<decltype(&Derived::update), void (Component::*)()>,
                              !std::is_same_v<decltype(&Derived::lateUpdate), void (Component::*)()>);
         using Callback = void (Component::*)(Collider&);
-        this->setHearsPhysics(!std::is_same_v<decltype(&Derived::onTriggerEnter), Callback> ||
-                              !std::is_same_v<decltype(&Derived::onTriggerStay), Callback> ||
-                              !std::is_same_v<decltype(&Derived::onTriggerExit), Callback> ||
-                              !std::is_same_v<decltype(&Derived::onContactEnter), Callback> ||
-                              !std::is_same_v<decltype(&Derived::onContactStay), Callback> ||
-                              !std::is_same_v<decltype(&Derived::onContactExit), Callback>);
+        auto own = [](bool overridden, uint8_t bit) { return overridden ? bit : uint8_t{0}; };
+        this->setPhysicsCallbacks(
+            own(!std::is_same_v<decltype(&Derived::onTriggerEnter), Callback>, Component::kTriggerEnter) |
+            own(!std::is_same_v<decltype(&Derived::onTriggerStay), Callback>, Component::kTriggerStay) |
+            own(!std::is_same_v<decltype(&Derived::onTriggerExit), Callback>, Component::kTriggerExit) |
+            own(!std::is_same_v<decltype(&Derived::onContactEnter), Callback>, Component::kContactEnter) |
+            own(!std::is_same_v<decltype(&Derived::onContactStay), Callback>, Component::kContactStay) |
+            own(!std::is_same_v<decltype(&Derived::onContactExit), Callback>, Component::kContactExit));
     }
     Cloneable(const Cloneable&) = default;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "engine/animation/animation_system.h"
@@ -55,6 +56,11 @@ void Engine::keepAcrossLoads(ObjectRef ref) {
     if (object == nullptr) return;
     if (object->parent_) object->setParent({}, true);
     object->persistent_ = true;
+}
+
+size_t Engine::nextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 void Engine::rootsAdd(ObjectRef ref) { roots_.push_back(ref); }
@@ -149,19 +155,26 @@ ObjectRef Engine::loadResource(std::string_view path) const {
 }
 
 Camera* Engine::mainCamera() const {
+    // As a walk of the tree would pick: the first live object tagged "MainCamera"
+    // with an enabled camera, else the first with one; an object counts by its first
+    // enabled camera. Among the engine's few cameras rather than every object.
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    forEachObject(
-        [&](SceneObject& o) {
-            if (tagged != nullptr) return;
-            for (Camera* cam : o.getComponents<Camera>()) {
-                if (!cam->enabled()) continue;
-                if (first == nullptr) first = cam;
-                if (o.compareTag("MainCamera")) tagged = cam;
+    for (Camera* cam : cameras_) {
+        const SceneObject& o = cam->object();
+        if (!cam->enabled() || !reached(o)) continue;
+        // Only the object's first enabled camera counts.
+        Camera* own = nullptr;
+        for (Camera* c : o.getComponents<Camera>()) {
+            if (c->enabled()) {
+                own = c;
                 break;
             }
-        },
-        false);
+        }
+        if (own != cam) continue;
+        if (first == nullptr || meetsFirst(o, first->object())) first = cam;
+        if (o.compareTag("MainCamera") && (tagged == nullptr || meetsFirst(o, tagged->object()))) tagged = cam;
+    }
     return tagged != nullptr ? tagged : first;
 }
 

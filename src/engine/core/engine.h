@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/action_queue.h"
+#include "engine/core/name_index.h"
 #include "engine/core/object_registry.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -76,6 +77,8 @@ public:
     // Walks every live (non-template) object, active or not, in tree order.
     void forEachObject(const std::function<void(SceneObject&)>& fn, bool includeInactive = true) const;
     const std::vector<ObjectRef>& roots() const { return roots_; }
+    // Whether a walk of the tree in that order meets `a` before `b`.
+    bool meetsFirst(const SceneObject& a, const SceneObject& b) const;
 
     // --- resources -----------------------------------------------------------
     // Resources are templates registered under a path ("Skills/EffectExplosion")
@@ -149,21 +152,15 @@ public:
     // platform services), looked up by type. The engine does not own them.
     template <typename T>
     void setService(T* service) {
-        for (ServiceSlot& slot : services_) {
-            if (slot.key == serviceKey<T>()) {
-                slot.service = service;
-                return;
-            }
-        }
-        services_.push_back(ServiceSlot{serviceKey<T>(), service});
+        const size_t slot = serviceSlot<T>();
+        if (slot >= services_.size()) services_.resize(slot + 1, nullptr);
+        services_[slot] = service;
     }
-    // Looked up many times a frame by components, so a short list compared by address.
+    // Looked up many times a frame by components: one slot per service type.
     template <typename T>
     T* service() const {
-        for (const ServiceSlot& slot : services_) {
-            if (slot.key == serviceKey<T>()) return static_cast<T*>(slot.service);
-        }
-        return nullptr;
+        const size_t slot = serviceSlot<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
     }
 
     // Runs once a frame, right after the main-thread action queue, with the frame
@@ -175,6 +172,11 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    friend class Camera;
+
+    // Whether the walks of the tree (roots in order, depth first) reach `object`:
+    // it and all above it are live (active, not a template).
+    static bool reached(const SceneObject& object);
 
     Component& attachComponent(SceneObject& object, std::unique_ptr<Component> component);
     void activationChanged(SceneObject& object, bool nowActive);
@@ -199,7 +201,10 @@ private:
     EngineConfig config_;
     Log& log_;
     SettingsStore* settings_;
+    NameIndex names_;  // before the registry: objects leave it as they die
     ObjectRegistry registry_{this};
+    // Every attached camera, live or not: the main camera is picked among these.
+    std::vector<Camera*> cameras_;
     std::vector<ObjectRef> roots_;
     // The started components with an update, and those with a lateUpdate, each in
     // attach order. A component joins at its first start, so those that never start
@@ -224,17 +229,15 @@ private:
     int targetFrameRate_;
     glm::vec2 screenSize_;
     double physicsAccumulator_ = 0.0;
-    // One address per service type: a static inside a template is one object per type.
+    // One slot number per service type, the same in every engine of the process:
+    // handed out at a type's first use (a static inside a template is one per type).
+    static size_t nextServiceSlot();
     template <typename T>
-    static const void* serviceKey() {
-        static const char key = 0;
-        return &key;
+    static size_t serviceSlot() {
+        static const size_t slot = nextServiceSlot();
+        return slot;
     }
-    struct ServiceSlot {
-        const void* key;
-        void* service;
-    };
-    std::vector<ServiceSlot> services_;
+    std::vector<void*> services_;  // by slot number
     bool quitRequested_ = false;
     bool applicationPaused_ = false;
     std::vector<std::function<void(double)>> frameHooks_;

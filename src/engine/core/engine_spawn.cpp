@@ -106,7 +106,10 @@ ObjectRef Engine::spawn(ObjectRef sourceRef, ObjectRef parent) {
     componentMap.reserve(components);
     ObjectRef rootRef = cloneTree(*source, {}, objectMap, componentMap);
     SceneObject& root = *rootRef.get();
+    // A fresh copy's new name: nothing can have looked it up by path yet.
+    names_.remove(root.name_, root.id());
     root.name_ += "(Clone)";
+    names_.add(root.name_, root.id());
 
     CopyRemapper remap(*this, objectMap, componentMap);
     for (const auto& [from, to] : objectMap) {

@@ -52,13 +52,17 @@ glm::vec3 quatToEuler(const glm::quat& q) {
 }
 
 SceneObject::SceneObject(Engine& engine, ObjectId id, std::string name)
-    : engine_(&engine), registry_(&engine.registry()), id_(id), name_(std::move(name)) {}
+    : engine_(&engine), registry_(&engine.registry()), id_(id), name_(std::move(name)) {
+    engine_->names_.add(name_, id_);
+}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { engine_->names_.remove(name_, id_); }
 
 void SceneObject::setName(std::string name) {
     if (name == name_) return;
+    engine_->names_.remove(name_, id_);
     name_ = std::move(name);
+    engine_->names_.add(name_, id_);
     ++engine_->hierarchyVersion_;  // lookups by path may now find something else
 }
 

@@ -19,13 +19,16 @@ Collider* resolveCollider(const ComponentRefBase& ref) { return static_cast<Coll
 PhysicsWorld::Callback PhysicsWorld::callbackFor(Phase phase, bool trigger) {
     switch (phase) {
         case Phase::Enter:
-            return trigger ? &Component::onTriggerEnter : &Component::onContactEnter;
+            return trigger ? Callback{&Component::onTriggerEnter, Component::kTriggerEnter}
+                           : Callback{&Component::onContactEnter, Component::kContactEnter};
         case Phase::Stay:
-            return trigger ? &Component::onTriggerStay : &Component::onContactStay;
+            return trigger ? Callback{&Component::onTriggerStay, Component::kTriggerStay}
+                           : Callback{&Component::onContactStay, Component::kContactStay};
         case Phase::Exit:
             break;
     }
-    return trigger ? &Component::onTriggerExit : &Component::onContactExit;
+    return trigger ? Callback{&Component::onTriggerExit, Component::kTriggerExit}
+                   : Callback{&Component::onContactExit, Component::kContactExit};
 }
 
 void PhysicsWorld::deliver(const Event& event) {
@@ -69,11 +72,11 @@ void PhysicsWorld::deliverSide(const Collider& self, const ComponentRefBase& oth
         size_t limit = count;
         for (size_t k = 0; k < limit; ++k) {
             Component* component = object->components()[k].get();
-            if (!component->hearsPhysics()) continue;
+            if (!component->hears(callback.bit)) continue;
             Collider* o = otherNow != nullptr && volumesIntact() ? otherNow : resolveCollider(other);
             if (o == nullptr) return;
             const uint64_t removalsBefore = removals_;
-            (component->*callback)(*o);
+            (component->*callback.call)(*o);
             // Removing this object (or the body's, an ancestor) unregisters this volume
             // first: while the volume is registered and none went, the object is there.
             if (!selfRegistered || removals_ != removalsBefore) object = receiver.get();

@@ -129,7 +129,11 @@ private:
     // Delivery (physics_events.cpp).
     void deliver(const Event& event);
     void endPairsOfRemoved(Collider& removed);
-    using Callback = void (Component::*)(Collider&);
+    // The callback of a phase, and its bit among Component::PhysicsCallbacks.
+    struct Callback {
+        void (Component::*call)(Collider&);
+        uint8_t bit;
+    };
     static Callback callbackFor(Phase phase, bool trigger);
     void deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase, bool trigger);
     // otherNow: the other volume, valid while volumesIntact(); or null.

@@ -68,16 +68,22 @@ bool UiSystem::click(SceneObject& object) {
 
 UiButton* UiSystem::buttonComponentAt(glm::vec2 screen) const {
     if (buttons_.empty()) return nullptr;
-    const std::vector<UiRect*> order = drawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const SceneObject& object = (*it)->object();
+    // The topmost taker under the point decides: a panel or a greyed-out button
+    // swallows the press. Topmost is last in draw order: last in tree order, and on
+    // one object the rect registered last. Only the takers under the point are ordered.
+    const UiRect* top = nullptr;
+    UiButton* topButton = nullptr;
+    for (const UiRect* rect : rects_) {
+        if (!rect->isActiveAndEnabled()) continue;
+        const SceneObject& object = rect->object();
         UiButton* button = liveOn<UiButton>(object);
         if (button == nullptr && liveOn<UiPanel>(object) == nullptr) continue;
-        if (!(*it)->containsScreenPoint(screen)) continue;
-        // The topmost taker decides: a panel or a greyed-out button swallows the press.
-        return button != nullptr && button->interactable ? button : nullptr;
+        if (!rect->containsScreenPoint(screen)) continue;
+        if (top != nullptr && engine_.meetsFirst(object, top->object())) continue;
+        top = rect;
+        topButton = button;
     }
-    return nullptr;
+    return topButton != nullptr && topButton->interactable ? topButton : nullptr;
 }
 
 ObjectRef UiSystem::buttonAt(glm::vec2 screen) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -165,7 +166,9 @@ private:
 
 template <typename T>
 void UiSystem::unregister(std::vector<T*>& list, T* item) {
-    std::erase(list, item);
+    // Each is listed once; a scene's teardown removes them roughly in the order they came.
+    const auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
 }
 
 }  // namespace eng

@@ -16,8 +16,9 @@ struct EnemyUnitTables {
     std::vector<float> coinGift;    // paid per hit, by the striker's level
 };
 
-// The bosses' tables by boss number (listBoss order). Their swing lengths, one
-// strike per swing, are in assets/animation/bosses.json.
+// The built-in bosses' tables by boss number (listBoss order), for a data file that
+// leaves them out (assets/heroes.json has its own). Their swing lengths, one strike
+// per swing, are in assets/animation/bosses.json.
 const std::vector<EnemyUnitTables>& bossTuning();
 // The coin box.
 const EnemyUnitTables& coinBoxTuning();

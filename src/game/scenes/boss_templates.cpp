@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
+#include "game/core/game_context.h"
 #include "game/scenes/enemy_template_parts.h"
+#include "game/scenes/tuning.h"
 
 namespace game {
 
@@ -92,7 +94,9 @@ std::string bossIconSprite(int bossNumber) { return "icon_boss_" + std::to_strin
 
 std::vector<eng::ObjectRef> buildBossTemplates(eng::Engine& engine) {
     std::vector<eng::ObjectRef> out;
-    const std::vector<EnemyUnitTables>& tuning = bossTuning();
+    // The tables read from assets/ (or another folder to try), else the built-in ones.
+    const Tuning* read = GameContext::of(engine).tuning;
+    const std::vector<EnemyUnitTables>& tuning = read != nullptr && !read->bosses.empty() ? read->bosses : bossTuning();
     static_assert(std::size(kLooks) == 3);
     for (size_t b = 0; b < tuning.size() && b < std::size(kLooks); ++b) {
         out.push_back(buildBoss(engine, static_cast<int>(b), tuning[b], kLooks[b]));

@@ -67,11 +67,48 @@ bool readKind(const nlohmann::json& kind, HeroKindTuning& out, std::string& erro
     return true;
 }
 
+// One boss: the unit tables of a hero kind, without names.
+bool readBoss(const nlohmann::json& boss, EnemyUnitTables& out, std::string& error) {
+    if (!boss.is_object()) {
+        error = "each boss needs an object of tables";
+        return false;
+    }
+    EnemyUnitTables t;
+    if (!readTable(boss, "hpNear", t.hpNear, error) || !readTable(boss, "hpFar", t.hpFar, error) ||
+        !readTable(boss, "damageNear", t.damageNear, error) || !readTable(boss, "damageFar", t.damageFar, error) ||
+        !readTable(boss, "scale", t.scale, error) || !readTable(boss, "coinGift", t.coinGift, error)) {
+        return false;
+    }
+    out = std::move(t);
+    return true;
+}
+
+// "bosses", when there: one entry per boss model.
+bool readBosses(const nlohmann::json& doc, std::vector<EnemyUnitTables>& out, std::string& error) {
+    const auto it = doc.find("bosses");
+    if (it == doc.end()) return true;
+    const size_t count = bossTuning().size();
+    if (!it->is_array() || it->size() != count) {
+        error = "needs " + std::to_string(count) + " bosses";
+        return false;
+    }
+    std::vector<EnemyUnitTables> read(count);
+    for (size_t b = 0; b < count; ++b) {
+        if (!readBoss((*it)[b], read[b], error)) {
+            error = "boss " + std::to_string(b) + ": " + error;
+            return false;
+        }
+    }
+    out = std::move(read);
+    return true;
+}
+
 }  // namespace
 
 Tuning Tuning::defaults() {
     Tuning t;
     t.heroes = {fallbackKind(100.0f, "Melee"), fallbackKind(70.0f, "Archer"), fallbackKind(60.0f, "Mage")};
+    t.bosses = bossTuning();
     t.environmentNames = {"Meadow", "Desert", "Snowfield", "Volcano", "Night Forest"};
     return t;
 }
@@ -99,7 +136,13 @@ bool Tuning::load(const std::filesystem::path& assetsDir, eng::Log& log) {
             return false;
         }
     }
+    std::vector<EnemyUnitTables> readBossTables = bosses;
+    if (std::string error; !readBosses(doc, readBossTables, error)) {
+        log.error(path.string() + ": bosses: " + error + "; using built-in tables");
+        return false;
+    }
     heroes = std::move(read);
+    bosses = std::move(readBossTables);
     if (doc.contains("environments") && doc["environments"].is_array() && doc["environments"].size() >= 5) {
         environmentNames.clear();
         for (const auto& n : doc["environments"]) environmentNames.push_back(n.is_string() ? n.get<std::string>() : "");

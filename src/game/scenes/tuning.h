@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/game_types.h"
+#include "game/levels/enemy_tuning.h"
 
 namespace eng {
 class Log;
@@ -27,12 +28,15 @@ struct HeroKindTuning {
 // The game's data tables, read from assets/ at start-up.
 struct Tuning {
     std::array<HeroKindTuning, 3> heroes;  // by TYPE_PLAYER
+    // The bosses' tables by boss number; the file may leave them out (the built-in
+    // ones of levels/enemy_tuning then stay).
+    std::vector<EnemyUnitTables> bosses;
     std::vector<std::string> environmentNames;  // 5
 
     const HeroKindTuning& hero(TYPE_PLAYER kind) const { return heroes[static_cast<size_t>(kind)]; }
 
     // Reads assets/heroes.json; on a missing or bad file logs one line and returns
-    // false, leaving built-in defaults in place so the game still runs.
+    // false, leaving every table as it was so the game still runs.
     bool load(const std::filesystem::path& assetsDir, eng::Log& log);
     static Tuning defaults();
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/camera/camera.h"
 #include "engine/support/engine_fixture.h"
 
 namespace {
@@ -102,6 +105,105 @@ TEST_F(ObjectLookup, FindSeesActiveLiveObjectsOnly) {
     panel->setActive(false);
     EXPECT_FALSE(engine.find("Coin_Txt"));
     EXPECT_TRUE(panel->findChild("Coin_Txt")) << "children are found by path even when inactive";
+}
+
+// What find and the main camera must answer: the first hit of a depth-first walk of
+// the live tree, roots in order.
+eng::ObjectRef walkFind(const eng::Engine& engine, const std::string& name) {
+    eng::ObjectRef found;
+    engine.forEachObject(
+        [&](eng::SceneObject& o) {
+            if (!found && o.name() == name) found = o.ref();
+        },
+        false);
+    return found;
+}
+
+eng::Camera* walkMainCamera(const eng::Engine& engine) {
+    eng::Camera* first = nullptr;
+    eng::Camera* tagged = nullptr;
+    engine.forEachObject(
+        [&](eng::SceneObject& o) {
+            for (eng::Camera* cam : o.getComponents<eng::Camera>()) {
+                if (!cam->enabled()) continue;
+                if (first == nullptr) first = cam;
+                if (tagged == nullptr && o.compareTag("MainCamera")) tagged = cam;
+                break;
+            }
+        },
+        false);
+    return tagged != nullptr ? tagged : first;
+}
+
+// Objects of one name in several places of the tree; after every change of order,
+// activity, names, parents, templates and removals, find answers as a walk would.
+TEST_F(ObjectLookup, FindAnswersAsAWalkOfTheTreeWould) {
+    eng::ObjectRef a = engine.createObject("A");
+    eng::ObjectRef b = engine.createObject("B");
+    eng::ObjectRef deep = engine.createObject("X", b);
+    eng::ObjectRef mid = engine.createObject("Mid", a);
+    eng::ObjectRef inMid = engine.createObject("X", mid);
+    eng::ObjectRef late = engine.createObject("X", a);
+    eng::ObjectRef templ = engine.createTemplate("X");
+    eng::ObjectRef copy;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"as built", [] {}},
+        {"the first one switched off", [&] { inMid->setActive(false); }},
+        {"its parent switched off instead", [&] { inMid->setActive(true), mid->setActive(false); }},
+        {"the first root switched off", [&] { mid->setActive(true), a->setActive(false); }},
+        {"back on, and the first renamed", [&] { a->setActive(true), inMid->setName("Y"); }},
+        {"renamed back", [&] { inMid->setName("X"); }},
+        {"moved below a later sibling", [&] { mid->setParent(late); }},
+        {"a root made after the others", [&] { engine.createObject("X"); }},
+        {"a copy of the template", [&] { copy = engine.spawn(templ, a); }},
+        {"the copy renamed to the template's name", [&] { copy->setName("X"); }},
+        {"the ones under A removed", [&] { engine.destroy(late), engine.destroy(copy), engine.runFrame(); }},
+        {"B's one moved to the root", [&] { deep->setParent({}); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (const char* name : {"X", "Y", "X(Clone)", "Mid", "none"}) {
+            EXPECT_EQ(engine.find(name), walkFind(engine, name)) << name;
+        }
+    }
+    EXPECT_FALSE(engine.find("X").get()->isTemplate());
+}
+
+TEST_F(ObjectLookup, TheMainCameraIsTheOneAWalkOfTheTreeFindsFirst) {
+    eng::ObjectRef a = engine.createObject("A");
+    eng::ObjectRef first = engine.createObject("Plain", a);
+    auto& plain = first->addComponent<eng::Camera>();
+    eng::ObjectRef second = engine.createObject("Main");
+    auto& offMain = second->addComponent<eng::Camera>();
+    auto& main = second->addComponent<eng::Camera>();
+    eng::ObjectRef templ = engine.createTemplate("Template");
+    templ->addComponent<eng::Camera>();
+    templ->setTag("MainCamera");
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"none tagged", [] {}},
+        {"the later one tagged", [&] { second->setTag("MainCamera"); }},
+        {"its first camera off: the second counts", [&] { offMain.setEnabled(false); }},
+        {"both off", [&] { main.setEnabled(false); }},
+        {"the tagged object switched off", [&] { main.setEnabled(true), second->setActive(false); }},
+        {"the plain one's parent off: none", [&] { a->setActive(false); }},
+        {"both back, the plain one tagged too",
+         [&] { a->setActive(true), second->setActive(true), first->setTag("MainCamera"); }},
+        {"the plain one moved after the other", [&] { first->setParent(second); }},
+        {"a copy of the template, first of all", [&] { engine.spawn(templ, a); }},
+        {"the plain camera removed", [&] { engine.destroy(plain), engine.runFrame(); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(engine.mainCamera(), walkMainCamera(engine));
+    }
 }
 
 }  // namespace

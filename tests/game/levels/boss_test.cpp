@@ -1,8 +1,14 @@
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/animator.h"
 #include "engine/settings/settings_store.h"
 #include "game/levels/boss_table.h"
-#include "game/levels/enemy_tuning.h"
 #include "game/levels/level_scene_fixture.h"
+#include "game/scenes/tuning.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -14,7 +20,8 @@ protected:
         if (!gm().boss) throw std::runtime_error("no boss");
         return gm().boss;
     }
-    float bossHp(int number, int level) { return game::bossTuning().at(number).hpNear.at(level); }
+    // The tables the scene was built from (assets/heroes.json).
+    float bossHp(int number, int level) { return tuning.bosses.at(number).hpNear.at(level); }
     int bossNumberOf(const eng::ObjectRef& boss) { return meshOf(boss).back() - '0'; }
 };
 
@@ -88,7 +95,24 @@ TEST_F(BossTest, ReloadInfoBossKeepsTheBossListedOnceAndRefillsItsHealth) {
     EXPECT_FLOAT_EQ(pc.currentHp, pc.MaxHP);
     EXPECT_EQ(boss->localScale(), scale);  // bosses keep their scale
     // The damage tables were halved once, at the first load only.
-    EXPECT_FLOAT_EQ(pc.listDamageNear_PlayerByLevel[4], game::bossTuning()[0].damageNear[4] * 0.5f);
+    EXPECT_FLOAT_EQ(pc.listDamageNear_PlayerByLevel[4], tuning.bosses[0].damageNear[4] * 0.5f);
+}
+
+// Another folder of tables (mergefront balance --tuning DIR) reaches the bosses built
+// by the next scene load.
+TEST_F(BossTest, TheBossTablesOfTheDataFileAreTheOnesTheBossIsBuiltFrom) {
+    test_support::TempDir dir;
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(std::filesystem::path(MF_ASSETS_DIR) / "heroes.json"));
+    for (size_t b = 0; b < 3; ++b) {
+        for (size_t l = 0; l < 10; ++l) doc["bosses"][b]["hpNear"][l] = 1000.0 * static_cast<double>(b + 1) + l;
+    }
+    std::ofstream(dir / "heroes.json") << doc.dump();
+    ASSERT_TRUE(tuning.load(dir.path(), log));
+    arrange(39);
+    reload();
+    EXPECT_EQ(bossNumberOf(theBoss()), 1);
+    EXPECT_FLOAT_EQ(unit(theBoss()).MaxHP, 2004.0f);
+    EXPECT_FLOAT_EQ(unit(gm().listBoss[2]).listHP_PlayerNearByLevel[7], 3007.0f);
 }
 
 TEST_F(BossTest, FromLevelSixtyTheSavedEndOfTenBossComesAtLevelTwoToFour) {

@@ -1,0 +1,30 @@
+#include "engine/core/name_index.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void NameIndex::add(std::string_view name, ObjectId id) {
+    auto it = ids_.find(name);
+    if (it == ids_.end()) it = ids_.emplace(std::string(name), std::vector<ObjectId>{}).first;
+    it->second.push_back(id);
+}
+
+void NameIndex::remove(std::string_view name, ObjectId id) {
+    auto it = ids_.find(name);
+    if (it == ids_.end()) return;
+    std::vector<ObjectId>& ids = it->second;
+    auto at = std::find(ids.begin(), ids.end(), id);
+    if (at == ids.end()) return;
+    *at = ids.back();
+    ids.pop_back();
+    // Names made up at run time (a counter in them) must not pile up.
+    if (ids.empty()) ids_.erase(it);
+}
+
+const std::vector<ObjectId>* NameIndex::find(std::string_view name) const {
+    auto it = ids_.find(name);
+    return it != ids_.end() ? &it->second : nullptr;
+}
+
+}  // namespace eng
