@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -13,13 +14,18 @@ namespace app::balance {
 namespace {
 
 // Runs a program found on PATH with these arguments; its exit status, or -1 when it
-// could not be started.
-int runProgram(std::vector<std::string> args) {
+// could not be started. A quiet run sends the program's error output to /dev/null.
+int runProgram(std::vector<std::string> args, bool quiet = false) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+    if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -41,7 +47,8 @@ bool drawCharts(const std::filesystem::path& csv, const std::filesystem::path& d
     // which a PATH set up for another Python (a virtual environment) may hide.
     std::string python;
     for (const char* candidate : {"python3", "/usr/bin/python3"}) {
-        if (runProgram({candidate, "-c", "import matplotlib"}) == 0) {
+        // A Python without matplotlib prints a traceback; the message below says it better.
+        if (runProgram({candidate, "-c", "import matplotlib"}, true) == 0) {
             python = candidate;
             break;
         }
