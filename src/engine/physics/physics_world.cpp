@@ -52,7 +52,11 @@ void PhysicsWorld::removeBody(Body& body) {
 Body* PhysicsWorld::bodyOf(const Collider& collider) const {
     const uint64_t tree = engine_.hierarchyVersion();
     if (collider.cachedBodyTree_ != tree || collider.cachedBodyBodies_ != bodiesVersion_) {
-        collider.cachedBody_ = bodyOf(collider.object());
+        Body* body = bodyOf(collider.object());
+        collider.cachedBody_ = body;
+        // A component never changes object, so this holds as long as the body does.
+        collider.cachedBodyObject_ =
+            body != nullptr && &body->object() != &collider.object() ? body->objectRef() : ObjectRef();
         collider.cachedBodyTree_ = tree;
         collider.cachedBodyBodies_ = bodiesVersion_;
     }
