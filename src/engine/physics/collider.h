@@ -63,6 +63,7 @@ private:
     uint32_t ownIndex_ = 0;
     // The body found up the tree, valid while neither the tree nor the bodies changed.
     mutable Body* cachedBody_ = nullptr;
+    mutable ObjectRef cachedBodyObject_;  // the body's object when the body sits on an ancestor, else empty
     mutable uint64_t cachedBodyTree_ = 0;
     mutable uint64_t cachedBodyBodies_ = 0;
     // The last world volume and what it was made from.

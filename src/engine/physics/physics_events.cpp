@@ -86,8 +86,8 @@ void PhysicsWorld::deliverSide(const Collider& self, const ComponentRefBase& oth
     };
     // The volume's object, then its body's object when the body sits on an ancestor.
     SceneObject& own = self.object();
-    const Body* body = bodyOf(self);
-    const ObjectRef bodyObject = body != nullptr && &body->object() != &own ? body->objectRef() : ObjectRef();
+    bodyOf(self);  // brings the cached body and its object up to date
+    const ObjectRef bodyObject = self.cachedBodyObject_;
     hear(&own, self.objectRef());
     if (SceneObject* o = bodyObject.get()) hear(o, bodyObject);  // callbacks may have removed it
 }

@@ -52,7 +52,11 @@ void PhysicsWorld::removeBody(Body& body) {
 Body* PhysicsWorld::bodyOf(const Collider& collider) const {
     const uint64_t tree = engine_.hierarchyVersion();
     if (collider.cachedBodyTree_ != tree || collider.cachedBodyBodies_ != bodiesVersion_) {
-        collider.cachedBody_ = bodyOf(collider.object());
+        Body* body = bodyOf(collider.object());
+        collider.cachedBody_ = body;
+        // A component never changes object, so this holds as long as the body does.
+        collider.cachedBodyObject_ =
+            body != nullptr && &body->object() != &collider.object() ? body->objectRef() : ObjectRef();
         collider.cachedBodyTree_ = tree;
         collider.cachedBodyBodies_ = bodiesVersion_;
     }
@@ -129,11 +133,12 @@ bool pairLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 !=
 }  // namespace
 
 void PhysicsWorld::gatherLive() {
-    for (LiveGroup* group : {&settledLive_, &unsettledLive_}) {
+    for (LiveGroup* group : {&allLive_, &unsettledLive_}) {
         group->count = 0;
         if (group->colliders.size() < colliders_.size()) {
             group->colliders.resize(colliders_.size());
             group->bodies.resize(colliders_.size());
+            group->place.resize(colliders_.size());
         }
         group->bounds.reserve(colliders_.size());
     }
@@ -156,18 +161,24 @@ void PhysicsWorld::gatherLive() {
         c->lastStep_ = steps_;
         c->lastVolumeVersion_ = c->volumeVersion_;
         c->settled_ = settled;
-        LiveGroup& group = settled ? settledLive_ : unsettledLive_;
-        const size_t k = group.count++;
-        group.colliders[k] = c;
-        group.bounds.set(k, volume.bounds);
-        group.bodies[k] = bodyOf(*c);
+        const Body* body = bodyOf(*c);
+        const size_t k = allLive_.count++;
+        allLive_.colliders[k] = c;
+        allLive_.bounds.set(k, volume.bounds);
+        allLive_.bodies[k] = body;
+        if (!settled) {
+            const size_t u = unsettledLive_.count++;
+            unsettledLive_.colliders[u] = c;
+            unsettledLive_.bounds.set(u, volume.bounds);
+            unsettledLive_.bodies[u] = body;
+            unsettledLive_.place[u] = k;
+        }
     }
-    settledLive_.bounds.end(settledLive_.count);
+    allLive_.bounds.end(allLive_.count);
     unsettledLive_.bounds.end(unsettledLive_.count);
 }
 
 void PhysicsWorld::testPair(Collider* x, Collider* y) {
-    if (y->order_ < x->order_) std::swap(x, y);  // the earlier registered first
     if (!overlaps(x->volume_.shape, y->volume_.shape)) return;
     fresh_.push_back(Pair{x->order_, y->order_, x, y, x->isTrigger || y->isTrigger, false});
 }
@@ -183,31 +194,37 @@ void PhysicsWorld::findPairs() {
         if (a.lastStep_ != steps_ || b.lastStep_ != steps_ || !a.settled_ || !b.settled_) continue;
         carried_.push_back(Pair{p.a, p.b, p.colliderA, p.colliderB, a.isTrigger || b.isTrigger, false});
     }
-    // Every pair with a changed volume in it is tested anew, each once. A pair
-    // reports only between different bodies (so never between two volumes without one).
+    // Every pair with a changed volume in it is tested anew, each once: each volume
+    // against the later ones, all of them when it changed itself, else only the
+    // changed ones. Walking both in registration order finds the pairs already
+    // sorted. A pair reports only between different bodies (so never between two
+    // volumes without one).
     fresh_.clear();
+    const LiveGroup& all = allLive_;
     const LiveGroup& u = unsettledLive_;
-    const LiveGroup& s = settledLive_;
-    for (size_t i = 0; i < u.count; ++i) {
-        const BoundsRows::Probe bounds = u.bounds.probe(i);
-        const Body* body = u.bodies[i];
-        // A group's volumes from index `from` on, a block of them at a time, in index order.
-        auto testTouching = [&](const LiveGroup& g, size_t from) {
-            constexpr size_t n = BoundsRows::kLanes;
-            unsigned wanted = ~0u << (from % n);  // in the first block, only those from `from` on
-            for (size_t block = from / n; block * n < g.count; ++block) {
-                for (unsigned lanes = g.bounds.touching(bounds, block) & wanted; lanes != 0; lanes &= lanes - 1) {
-                    const size_t k = block * n + static_cast<size_t>(std::countr_zero(lanes));
-                    if (g.bodies[k] != body) testPair(u.colliders[i], g.colliders[k]);
-                }
-                wanted = ~0u;
+    size_t nextUnsettled = 0;  // the first unsettled volume after volume i
+    for (size_t i = 0; i < all.count && nextUnsettled < u.count; ++i) {
+        const bool changed = u.place[nextUnsettled] == i;
+        if (changed) ++nextUnsettled;
+        const LiveGroup& g = changed ? all : u;
+        const size_t from = changed ? i + 1 : nextUnsettled;
+        if (from >= g.count) continue;
+        const BoundsRows::Probe bounds = all.bounds.probe(i);
+        Collider* collider = all.colliders[i];
+        const Body* body = all.bodies[i];
+        // The group's volumes from index `from` on, a block of them at a time, in index order.
+        constexpr size_t n = BoundsRows::kLanes;
+        unsigned wanted = ~0u << (from % n);  // in the first block, only those from `from` on
+        for (size_t block = from / n; block * n < g.count; ++block) {
+            for (unsigned lanes = g.bounds.touching(bounds, block) & wanted; lanes != 0; lanes &= lanes - 1) {
+                const size_t k = block * n + static_cast<size_t>(std::countr_zero(lanes));
+                if (g.bodies[k] != body) testPair(collider, g.colliders[k]);
             }
-        };
-        testTouching(s, 0);
-        testTouching(u, i + 1);
+            wanted = ~0u;
+        }
     }
     auto less = [](const Pair& p, const Pair& q) { return pairLess(p.a, p.b, q.a, q.b); };
-    std::sort(fresh_.begin(), fresh_.end(), less);
+    assert(std::is_sorted(fresh_.begin(), fresh_.end(), less));
     found_.resize(carried_.size() + fresh_.size());
     std::merge(carried_.begin(), carried_.end(), fresh_.begin(), fresh_.end(), found_.begin(), less);
 }

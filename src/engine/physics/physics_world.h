@@ -79,15 +79,16 @@ private:
 
     enum class Phase : uint8_t { Enter, Stay, Exit };
 
-    // The live volumes of this step, in registration order, split into those that
-    // took part in the last step too with the same volume (settled) and the others.
-    // Shapes are read from each collider's kept world volume, which nothing changes
-    // before the pairs are found.
+    // Live volumes of this step in registration order: all of them, and apart those
+    // that did not take part in the last step with the same volume (unsettled), each
+    // with its place in the list of all. Shapes are read from each collider's kept
+    // world volume, which nothing changes before the pairs are found.
     struct LiveGroup {
         size_t count = 0;
         std::vector<Collider*> colliders;
         BoundsRows bounds;
         std::vector<const Body*> bodies;
+        std::vector<size_t> place;  // unsettled group: index in the group of all
     };
     struct Pair {
         uint64_t a;  // registration orders, a < b
@@ -156,7 +157,7 @@ private:
     std::vector<Motion*> motions_;  // attach order
 
     // Reused every step so a steady scene allocates nothing.
-    LiveGroup settledLive_;
+    LiveGroup allLive_;
     LiveGroup unsettledLive_;
     std::vector<Pair> pairs_;  // overlapping as of the last step, sorted by (a, b)
     std::vector<Pair> found_;

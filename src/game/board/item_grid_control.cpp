@@ -27,7 +27,10 @@ bool sameKindAndLevel(const PlayerController& a, const PlayerController& b) {
 void ItemGridControl::showMaterial(const std::string& material) {
     eng::SceneObject* ground = GroundMaterial.get();
     if (ground == nullptr) return;
-    if (auto* r = ground->getComponent<eng::MeshRenderer>()) r->material = material;
+    // Heroes standing on a cell ask for the same material every step: only a change is written.
+    if (auto* r = ground->getComponent<eng::MeshRenderer>(); r != nullptr && r->material != material) {
+        r->material = material;
+    }
 }
 
 void ItemGridControl::SelectedItem() {

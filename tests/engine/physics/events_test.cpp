@@ -453,4 +453,24 @@ TEST_F(PhysicsWorldEvents, ABodyAddedBetweenStepsStartsAPairWithoutAnyMove) {
     EXPECT_EQ(step(), (Lines{"TriggerEnter Zone<-Unit", "TriggerEnter Unit<-Zone"}));
 }
 
+// Which object besides its own a volume reports to follows its nearest body: the
+// ancestor's, then its own object's once one comes there (the ancestor hears no
+// more), then the ancestor's again once that one goes.
+TEST_F(PhysicsWorldEvents, TheBodyObjectThatHearsFollowsTheNearestBody) {
+    eng::SceneObject& zone = make("Zone", {0, 0, 0});
+    box(zone, glm::vec3(2.0f), true);
+    eng::SceneObject& unit = make("Unit", {5, 0, 0});
+    unit.addComponent<eng::Body>();
+    eng::SceneObject& hand = make("Hand", {0, 0, 0}, unit.ref());
+    hand.setPosition({0, 0, 0});
+    sphere(hand, 0.5f);
+
+    EXPECT_EQ(step(), (Lines{"TriggerEnter Zone<-Hand", "TriggerEnter Hand<-Zone", "TriggerEnter Unit<-Zone"}));
+    auto& own = hand.addComponent<eng::Body>();
+    EXPECT_EQ(step(), (Lines{"TriggerStay Zone<-Hand", "TriggerStay Hand<-Zone"}));
+    engine_.destroy(own);
+    engine_.runFrame();  // the body goes at the end of the frame
+    EXPECT_EQ(step(), (Lines{"TriggerStay Zone<-Hand", "TriggerStay Hand<-Zone", "TriggerStay Unit<-Zone"}));
+}
+
 }  // namespace
