@@ -28,6 +28,8 @@ Engine::Engine(EngineConfig config, Log& log, SettingsStore* settings)
 
 Engine::~Engine() {
     // Tear down every object with its callbacks while the subsystems still exist.
+    // The name index goes with the engine: nothing needs to leave it.
+    bulkRemoval_ = true;
     const std::vector<ObjectRef> roots = roots_;
     for (const ObjectRef& r : roots) {
         if (SceneObject* o = r.get()) removeNow(*o);

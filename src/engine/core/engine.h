@@ -225,6 +225,10 @@ private:
     uint64_t sceneLoads_ = 0;
     bool building_ = false;  // a scene builder is running: wake-ups wait for it to finish
     std::vector<ComponentRefBase> deferredWakes_;
+    std::vector<ComponentRefBase> wakeSpare_;  // an empty buffer for the next scene's wake-ups
+    // A scene's teardown is under way: dying objects leave the name index in one sweep
+    // afterwards instead of one by one.
+    bool bulkRemoval_ = false;
     uint64_t nextComponentId_ = 1;
     int targetFrameRate_;
     glm::vec2 screenSize_;

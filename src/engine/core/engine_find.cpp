@@ -6,34 +6,31 @@ namespace eng {
 
 namespace {
 
-// Depth-first walk; returns true to stop.
-bool walk(const SceneObject& object, const std::function<bool(SceneObject&)>& fn, bool includeInactive) {
-    if (object.isTemplate()) return false;
-    if (!includeInactive && !object.activeInHierarchy()) return false;
-    if (fn(const_cast<SceneObject&>(object))) return true;
+// Depth-first walk of the live tree below `object`, calling fn on each.
+template <typename Fn>
+void walk(const SceneObject& object, Fn& fn, bool includeInactive) {
+    if (object.isTemplate()) return;
+    if (!includeInactive && !object.activeInHierarchy()) return;
+    fn(const_cast<SceneObject&>(object));
     for (const ObjectRef& kid : object.children()) {
-        if (const SceneObject* c = kid.get()) {
-            if (walk(*c, fn, includeInactive)) return true;
-        }
+        if (const SceneObject* c = kid.get()) walk(*c, fn, includeInactive);
     }
-    return false;
+}
+
+// The walk of the whole tree. The roots as they are now: fn may add or move some.
+template <typename Fn>
+void walkRoots(const std::vector<ObjectRef>& roots, Fn& fn, bool includeInactive) {
+    ShortList<ObjectRef, 128> now;
+    for (const ObjectRef& r : roots) now.push_back(r);
+    for (const ObjectRef& r : now) {
+        if (const SceneObject* o = r.get()) walk(*o, fn, includeInactive);
+    }
 }
 
 }  // namespace
 
 void Engine::forEachObject(const std::function<void(SceneObject&)>& fn, bool includeInactive) const {
-    const std::vector<ObjectRef> roots = roots_;
-    for (const ObjectRef& r : roots) {
-        if (const SceneObject* o = r.get()) {
-            walk(
-                *o,
-                [&](SceneObject& s) {
-                    fn(s);
-                    return false;
-                },
-                includeInactive);
-        }
-    }
+    walkRoots(roots_, fn, includeInactive);
 }
 
 bool Engine::reached(const SceneObject& object) {
@@ -73,10 +70,24 @@ ObjectRef Engine::find(std::string_view name) const {
     const std::vector<ObjectId>* ids = names_.find(name);
     if (ids == nullptr) return {};
     const SceneObject* found = nullptr;
+    ShortList<size_t, 12> foundPath;  // worked out once a second candidate turns up
+    bool havePath = false;
     for (const ObjectId id : *ids) {
         const SceneObject* o = registry_.get(id);
         if (o == nullptr || !reached(*o)) continue;
-        if (found == nullptr || meetsFirst(*o, *found)) found = o;
+        if (found == nullptr) {
+            found = o;
+            continue;
+        }
+        if (!havePath) {
+            foundPath = treePath(*found, roots_);
+            havePath = true;
+        }
+        ShortList<size_t, 12> path = treePath(*o, roots_);
+        if (std::lexicographical_compare(path.begin(), path.end(), foundPath.begin(), foundPath.end())) {
+            found = o;
+            foundPath = std::move(path);
+        }
     }
     return found != nullptr ? found->ref() : ObjectRef();
 }
@@ -88,11 +99,10 @@ ObjectRef Engine::findWithTag(std::string_view tag) const {
 
 std::vector<ObjectRef> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<ObjectRef> out;
-    forEachObject(
-        [&](SceneObject& s) {
-            if (s.compareTag(tag)) out.push_back(s.ref());
-        },
-        false);
+    auto collect = [&](SceneObject& s) {
+        if (s.compareTag(tag)) out.push_back(s.ref());
+    };
+    walkRoots(roots_, collect, false);
     return out;
 }
 

@@ -46,9 +46,13 @@ void Engine::removeComponentNow(SceneObject& object, Component& c) {
 void Engine::removeNow(SceneObject& object) {
     const ObjectRef self = object.ref();
     object.removalPending_ = true;
-    const std::vector<ObjectRef> kids = object.children_;
-    for (const ObjectRef& kid : kids) {
-        if (SceneObject* k = kid.get()) removeNow(*k);
+    if (!object.children_.empty()) {
+        // A copy: each child leaves the list as it goes, and callbacks may change it.
+        ShortList<ObjectRef, 16> kids;
+        for (const ObjectRef& kid : object.children_) kids.push_back(kid);
+        for (const ObjectRef& kid : kids) {
+            if (SceneObject* k = kid.get()) removeNow(*k);
+        }
     }
     SceneObject* o = self.get();
     if (o == nullptr) return;  // a child's onDestroy removed it already

@@ -35,19 +35,29 @@ void Engine::switchSceneIfRequested() {
     building_ = true;
     scenes_.at(name)(*this);
     building_ = false;
-    std::vector<ComponentRefBase> wakes;
+    // The list of wake-ups hands its entries over and takes the spare buffer, so
+    // neither is grown from nothing again at the next load.
+    std::vector<ComponentRefBase> wakes = std::move(wakeSpare_);
     wakes.swap(deferredWakes_);
     for (const ComponentRefBase& ref : wakes) {
         Component* c = ref.getBase();
         if (c != nullptr && c->object().activeInHierarchy()) wake(*c);
     }
+    wakes.clear();
+    wakeSpare_ = std::move(wakes);
 }
 
 void Engine::unloadScene() {
     const std::vector<ObjectRef> roots = roots_;
+    const bool outer = !bulkRemoval_;  // a callback may load a scene in the middle of this
+    bulkRemoval_ = true;
     for (const ObjectRef& r : roots) {
         SceneObject* o = r.get();
         if (o != nullptr && !o->persistent_) removeNow(*o);
+    }
+    if (outer) {
+        bulkRemoval_ = false;
+        names_.sweep(registry_);
     }
     // Removals asked for before the load are void: those objects are gone.
     std::erase_if(pendingRemovals_, [](const ObjectRef& r) { return !r; });

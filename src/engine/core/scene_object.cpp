@@ -56,7 +56,9 @@ SceneObject::SceneObject(Engine& engine, ObjectId id, std::string name)
     engine_->names_.add(name_, id_);
 }
 
-SceneObject::~SceneObject() { engine_->names_.remove(name_, id_); }
+SceneObject::~SceneObject() {
+    if (!engine_->bulkRemoval_) engine_->names_.remove(name_, id_);
+}
 
 void SceneObject::setName(std::string name) {
     if (name == name_) return;

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_rect.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,32 +14,67 @@ namespace {
 
 constexpr float kDegreesPerRadian = 57.29577951308232f;
 
-struct Layout {
-    Affine2 toCanvas;  // own frame (origin at the pivot) -> canvas
-    Rect local;        // own rectangle in the own frame
-};
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 // Walks up to the root once, so a deep element costs its depth, not its depth squared.
-Layout layoutOf(const UiRect& rect) {
-    Affine2 parentToCanvas;
-    Rect parentLocal;
-    if (const UiRect* parent = rect.parentRect()) {
-        const Layout p = layoutOf(*parent);
-        parentToCanvas = p.toCanvas;
-        parentLocal = p.local;
-    } else {
-        const glm::vec2 canvas = rect.engine().ui().canvasSize();
-        parentLocal = Rect{0.0f, 0.0f, canvas.x, canvas.y};
+struct UiRectLayout {
+    struct Layout {
+        Affine2 toCanvas;  // own frame (origin at the pivot) -> canvas
+        Rect local;        // own rectangle in the own frame
+    };
+    static Layout of(const UiRect& rect) {
+        Affine2 parentToCanvas;
+        Rect parentLocal;
+        if (const UiRect* parent = rect.parentRect()) {
+            const Layout p = of(*parent);
+            parentToCanvas = p.toCanvas;
+            parentLocal = p.local;
+        } else {
+            const glm::vec2 canvas = rect.engine().ui().canvasSize();
+            parentLocal = Rect{0.0f, 0.0f, canvas.x, canvas.y};
+        }
+        const SceneObject& object = rect.object();
+        UiRect::LayoutMemo& m = rect.memo_;
+        if (m.valid && sameBits(m.parentToCanvas, parentToCanvas) && sameBits(m.parentLocal, parentLocal) &&
+            sameBits(m.anchorMin, rect.anchorMin) && sameBits(m.anchorMax, rect.anchorMax) &&
+            sameBits(m.pivot, rect.pivot) && sameBits(m.anchoredPosition, rect.anchoredPosition) &&
+            sameBits(m.sizeDelta, rect.sizeDelta) && sameBits(m.scale, object.localScale()) &&
+            sameBits(m.rotation, object.localRotation())) {
+            return {m.toCanvas, m.local};
+        }
+        const glm::vec2 anchorLo = parentLocal.min() + rect.anchorMin * parentLocal.size();
+        const glm::vec2 anchorHi = parentLocal.min() + rect.anchorMax * parentLocal.size();
+        const glm::vec2 size = anchorHi - anchorLo + rect.sizeDelta;
+        const glm::vec2 pivotAt = anchorLo + (anchorHi - anchorLo) * rect.pivot + rect.anchoredPosition;
+        const glm::vec3 scale = object.localScale();
+        const Affine2 own = Affine2::trs(pivotAt, rect.rotationZ() / kDegreesPerRadian, glm::vec2(scale.x, scale.y));
+        const glm::vec2 lo = -rect.pivot * size;
+        const Layout out{parentToCanvas * own, Rect{lo.x, lo.y, size.x, size.y}};
+        m = UiRect::LayoutMemo{true,
+                               parentToCanvas,
+                               parentLocal,
+                               rect.anchorMin,
+                               rect.anchorMax,
+                               rect.pivot,
+                               rect.anchoredPosition,
+                               rect.sizeDelta,
+                               scale,
+                               object.localRotation(),
+                               out.toCanvas,
+                               out.local};
+        return out;
     }
-    const glm::vec2 anchorLo = parentLocal.min() + rect.anchorMin * parentLocal.size();
-    const glm::vec2 anchorHi = parentLocal.min() + rect.anchorMax * parentLocal.size();
-    const glm::vec2 size = anchorHi - anchorLo + rect.sizeDelta;
-    const glm::vec2 pivotAt = anchorLo + (anchorHi - anchorLo) * rect.pivot + rect.anchoredPosition;
-    const glm::vec3 scale = rect.object().localScale();
-    const Affine2 own = Affine2::trs(pivotAt, rect.rotationZ() / kDegreesPerRadian, glm::vec2(scale.x, scale.y));
-    const glm::vec2 lo = -rect.pivot * size;
-    return {parentToCanvas * own, Rect{lo.x, lo.y, size.x, size.y}};
-}
+};
+
+namespace {
+
+using Layout = UiRectLayout::Layout;
+Layout layoutOf(const UiRect& rect) { return UiRectLayout::of(rect); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
 #include "engine/ui/affine2.h"
@@ -75,6 +76,24 @@ public:
 protected:
     void onAttach() override;
     void onDetach() override;
+
+private:
+    friend struct UiRectLayout;
+    // The last layout worked out and everything it was worked out from: the parent's
+    // layout, the fields above, and the object's local scale and rotation. The same
+    // inputs, bit for bit, give the same layout without the trigonometry (pointer
+    // tests and 2-D triggers ask for it many times a frame).
+    struct LayoutMemo {
+        bool valid = false;
+        Affine2 parentToCanvas;
+        Rect parentLocal;
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, anchoredPosition{0.0f}, sizeDelta{0.0f};
+        glm::vec3 scale{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Affine2 toCanvas;
+        Rect local;
+    };
+    mutable LayoutMemo memo_;
 };
 
 }  // namespace eng

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/camera/camera.h"
+#include "engine/core/name_index.h"
 #include "engine/support/engine_fixture.h"
 
 namespace {
@@ -171,6 +173,97 @@ TEST_F(ObjectLookup, FindAnswersAsAWalkOfTheTreeWould) {
         }
     }
     EXPECT_FALSE(engine.find("X").get()->isTemplate());
+}
+
+// Looks its name up while its scene is torn down, as a walk of what is left would.
+class TeardownFinder : public eng::Cloneable<TeardownFinder> {
+public:
+    static inline std::vector<std::pair<eng::ObjectRef, eng::ObjectRef>>* seen = nullptr;
+    std::string name;
+    void onDestroy() override {
+        if (seen != nullptr) seen->emplace_back(engine().find(name), walkFind(engine(), name));
+    }
+};
+
+class Keeper : public eng::Cloneable<Keeper> {
+public:
+    void awake() override { engine().keepAcrossLoads(objectRef()); }
+};
+
+// A scene's teardown drops its objects from the name index all at once: during it
+// (callbacks looking names up) and after it, through reloads that reuse the freed
+// slots, find answers as a walk of the tree would.
+TEST_F(ObjectLookup, FindAnswersAsAWalkWouldThroughSceneReloads) {
+    std::vector<std::pair<eng::ObjectRef, eng::ObjectRef>> seen;
+    TeardownFinder::seen = &seen;
+    int loads = 0;
+    engine.registerScene("Level", [&loads](eng::Engine& e) {
+        ++loads;
+        eng::ObjectRef board = e.createObject("Board");
+        for (int i = 0; i < 3; ++i) {
+            eng::ObjectRef cell = e.createObject("Cell", board);
+            cell->addComponent<TeardownFinder>().name = "Cell";
+        }
+        e.createObject("Unit" + std::to_string(loads), board)->addComponent<TeardownFinder>().name = "Board";
+        if (loads == 1) e.createObject("Cell")->addComponent<Keeper>();  // survives every load
+        if (loads == 2) e.createObject("OnlyOnce");
+    });
+    for (int load = 1; load <= 4; ++load) {
+        SCOPED_TRACE(load);
+        seen.clear();
+        engine.loadSceneNow("Level");
+        engine.runFrame();
+        if (load > 1) {
+            ASSERT_EQ(seen.size(), 4u) << "every finder of the last scene was torn down";
+            for (const auto& [found, walked] : seen) EXPECT_EQ(found, walked);
+        }
+        for (const std::string& name :
+             std::vector<std::string>{"Cell", "Board", "Unit1", "Unit" + std::to_string(load), "OnlyOnce", "none"}) {
+            EXPECT_EQ(engine.find(name), walkFind(engine, name)) << name;
+        }
+    }
+    TeardownFinder::seen = nullptr;
+}
+
+// The sweep after a bulk removal: ids that no longer resolve go, whatever their
+// place in the list; a name left with none stays for one sweep, then goes.
+TEST(NameIndex, ASweepDropsGoneIdsAndNamesEmptyTwice) {
+    eng::Log log;
+    log.setEchoToStderr(false);
+    eng::Engine engine(eng::EngineConfig{}, log);
+    eng::NameIndex index;
+    std::vector<eng::ObjectRef> cells;
+    for (int i = 0; i < 4; ++i) {
+        cells.push_back(engine.createObject("Cell"));
+        index.add("Cell", cells.back().id());
+    }
+    const eng::ObjectRef unit = engine.createObject("Unit7");
+    index.add("Unit7", unit.id());
+    index.add("Board", engine.createObject("Board").id());
+    engine.destroy(cells[0]);
+    engine.destroy(cells[2]);
+    engine.destroy(unit);
+    engine.runFrame();
+
+    index.sweep(engine.registry());
+    const std::vector<eng::ObjectId> left = *index.find("Cell");
+    EXPECT_EQ(std::set<eng::ObjectId>(left.begin(), left.end()), (std::set{cells[1].id(), cells[3].id()}));
+    ASSERT_NE(index.find("Unit7"), nullptr) << "kept through its first sweep without ids";
+    EXPECT_TRUE(index.find("Unit7")->empty());
+    EXPECT_EQ(index.nameCount(), 3u);
+
+    const eng::ObjectRef again = engine.createObject("Unit7");
+    index.add("Unit7", again.id());
+    index.sweep(engine.registry());
+    EXPECT_EQ(*index.find("Unit7"), std::vector{again.id()}) << "given again before the next sweep: kept";
+
+    engine.destroy(again);
+    engine.runFrame();
+    index.sweep(engine.registry());
+    index.sweep(engine.registry());
+    EXPECT_EQ(index.find("Unit7"), nullptr) << "empty at two sweeps in a row";
+    EXPECT_EQ(index.nameCount(), 2u);
+    EXPECT_EQ(index.find("Board")->size(), 1u);
 }
 
 TEST_F(ObjectLookup, TheMainCameraIsTheOneAWalkOfTheTreeFindsFirst) {

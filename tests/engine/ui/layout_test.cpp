@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,6 +164,98 @@ TEST(UiLayout, BadCanvasSizesFallBackWithoutNaN) {
     eng::ObjectRef o = s.element("E", pinned({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}));
     const eng::Rect r = o->getComponent<eng::UiRect>()->screenRect();
     EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.y));
+}
+
+}  // namespace
+
+namespace {
+
+// The layout is kept between calls while nothing it is worked out from changes. A
+// tree changed step by step must answer, after every kind of change, exactly what a
+// tree built afresh with the same values answers.
+TEST(UiLayout, AKeptLayoutFollowsEveryChangeItDependsOn) {
+    struct Values {
+        eng::UiRect outer =
+            eng::UiRect(vec2(0.1f, 0.2f), vec2(0.9f, 0.7f), vec2(0.5f), vec2(5.0f, -3.0f), vec2(-20.0f));
+        eng::UiRect inner = pinned(vec2(0.25f, 1.0f), vec2(0.0f, 1.0f), vec2(4.0f, -6.0f), vec2(60.0f, 30.0f));
+        glm::vec3 outerScale{1.0f};
+        float outerTurn = 0.0f;
+        glm::vec3 innerScale{1.0f};
+        float innerTurn = 0.0f;
+        bool underOther = false;  // the inner element moved under a third one
+    } v;
+    auto copyFields = [](eng::UiRect& to, const eng::UiRect& from) {
+        to.anchorMin = from.anchorMin;
+        to.anchorMax = from.anchorMax;
+        to.pivot = from.pivot;
+        to.anchoredPosition = from.anchoredPosition;
+        to.sizeDelta = from.sizeDelta;
+    };
+    struct Tree {
+        eng::ObjectRef outer, other, inner;
+    };
+    auto build = [&](UiScene& scene) {
+        Tree t;
+        t.outer = scene.element("Outer", v.outer);
+        t.other = scene.element("Other", pinned(vec2(0.0f), vec2(0.0f), vec2(100.0f, 200.0f), vec2(50.0f)));
+        t.inner = scene.element("Inner", v.inner, v.underOther ? t.other : t.outer);
+        return t;
+    };
+    auto place = [&](const Tree& t) {
+        t.outer->setLocalScale(v.outerScale);
+        t.outer->getComponent<eng::UiRect>()->setRotationZ(v.outerTurn);
+        t.inner->setLocalScale(v.innerScale);
+        t.inner->getComponent<eng::UiRect>()->setRotationZ(v.innerTurn);
+    };
+
+    UiScene kept;
+    const Tree tree = build(kept);
+    place(tree);
+    eng::UiRect& outer = *tree.outer->getComponent<eng::UiRect>();
+    eng::UiRect& inner = *tree.inner->getComponent<eng::UiRect>();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"as built", [] {}},
+        {"inner anchors", [&] { v.inner.anchorMin = v.inner.anchorMax = vec2(0.75f, 0.5f); }},
+        {"inner pivot", [&] { v.inner.pivot = vec2(1.0f, 0.0f); }},
+        {"inner position", [&] { v.inner.anchoredPosition = vec2(-8.0f, 2.5f); }},
+        {"inner size", [&] { v.inner.sizeDelta = vec2(33.0f, 12.0f); }},
+        {"inner scale", [&] { v.innerScale = glm::vec3(2.0f, 0.5f, 1.0f); }},
+        {"inner turn", [&] { v.innerTurn = 30.0f; }},
+        {"outer stretched wider", [&] { v.outer.anchorMax = vec2(1.0f, 0.7f); }},
+        {"outer pivot and position", [&] { v.outer.pivot = vec2(0.0f), v.outer.anchoredPosition = vec2(7.0f); }},
+        {"outer size", [&] { v.outer.sizeDelta = vec2(10.0f, -40.0f); }},
+        {"outer scale", [&] { v.outerScale = glm::vec3(1.5f, 1.5f, 1.0f); }},
+        {"outer turn", [&] { v.outerTurn = -45.0f; }},
+        {"the screen resized", [&] { kept.engine.setScreenSize(vec2(720.0f, 1280.0f)); }},
+        {"inner moved under another element", [&] { v.underOther = true; }},
+        {"back again", [&] { v.underOther = false; }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        copyFields(outer, v.outer);
+        copyFields(inner, v.inner);
+        place(tree);
+        tree.inner->setParent(v.underOther ? tree.other : tree.outer, false);
+
+        UiScene fresh;
+        fresh.engine.setScreenSize(kept.engine.screenSize());
+        const Tree twin = build(fresh);
+        place(twin);
+        const eng::UiRect& want = *twin.inner->getComponent<eng::UiRect>();
+        for (int ask = 0; ask < 2; ++ask) {  // the first answer works it out, the second may be the kept one
+            const auto got = inner.screenCorners();
+            const auto corners = want.screenCorners();
+            for (size_t c = 0; c < 4; ++c) {
+                EXPECT_EQ(got[c], corners[c]) << "corner " << c;
+            }
+            EXPECT_EQ(inner.localRect(), want.localRect());
+            EXPECT_EQ(outer.canvasRect(), twin.outer->getComponent<eng::UiRect>()->canvasRect());
+        }
+    }
 }
 
 }  // namespace
