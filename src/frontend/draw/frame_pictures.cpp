@@ -76,6 +76,9 @@ bool FramePictures::make(Entry& e, Uint32 textureFormat, bool smooth) {
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(e.texture, &mode);
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+        // SDL copies a tinted upright piece with the texture modulated by the corners'
+        // colour and leaves it so; put back, or the texture would be refused here for good.
+        const TextureTint tint = TextureTint::of(e.texture);
         std::vector<int> indices;
         for (int q = 0; q < static_cast<int>(e.corners.size()) / 4; ++q) {
             for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * q + i);
@@ -86,6 +89,7 @@ bool FramePictures::make(Entry& e, Uint32 textureFormat, bool smooth) {
         ok =
             ok && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, e.pixels.data(), e.width * 4) == 0;
         SDL_SetTextureBlendMode(e.texture, mode);
+        tint.restore(e.texture);
         // Back to the screen, whose viewport and clip SDL gives back as they were.
         SDL_SetRenderTarget(renderer_, before);
     }

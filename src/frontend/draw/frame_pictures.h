@@ -10,6 +10,28 @@
 
 namespace frontend {
 
+// A texture's colour and alpha modulation. SDL's software renderer copies a quad it
+// takes for an upright rectangle with the texture modulated by the corners' colour,
+// and leaves the texture so; the CPU ways draw only unmodulated textures, so what
+// SDL draws is given back its modulation afterwards.
+struct TextureTint {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+
+    static TextureTint of(SDL_Texture* texture) {
+        TextureTint t;
+        if (texture != nullptr) {
+            SDL_GetTextureColorMod(texture, &t.r, &t.g, &t.b);
+            SDL_GetTextureAlphaMod(texture, &t.a);
+        }
+        return t;
+    }
+    void restore(SDL_Texture* texture) const {
+        if (texture == nullptr) return;
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+    }
+};
+
 // Upright textured pictures for SDL's software renderer: nine-slice frames, sprites,
 // texts. SDL stretches and tints each with a blitter that works out every pixel with
 // divisions, so a full-screen panel's window costs more than the world under it.

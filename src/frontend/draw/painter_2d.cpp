@@ -26,8 +26,7 @@ Painter2D::Painter2D(SDL_Renderer* renderer, SDL_Surface* drawnInto)
 void Painter2D::drawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                              SDL_BlendMode blend) {
     if (soft_.draw(texture, vertices, indices, blend)) return;
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    soft_.drawWithSdl(texture, vertices, indices);
 }
 
 Turn Turn::about(glm::vec2 pivot, float clockwiseDegrees) {

@@ -56,6 +56,16 @@ bool SoftGeometry::draw(SDL_Texture* texture, std::span<const SDL_Vertex> vertic
     return true;
 }
 
+void SoftGeometry::drawWithSdl(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                               std::span<const int> indices) {
+    const bool keepTint = software_ && texture != nullptr;
+    const TextureTint tint = keepTint ? TextureTint::of(texture) : TextureTint{};
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    // SDL keeps the modulation each queued copy is drawn with: the texture's may go back now.
+    if (keepTint) tint.restore(texture);
+}
+
 void SoftGeometry::noteUse(SDL_Texture* texture) {
     if (texture == nullptr) return;
     pictures_.noteUse(texture);
@@ -114,8 +124,7 @@ bool SoftGeometry::upright(const SoftTarget& target, SDL_Texture* texture, std::
         restVertices_.insert(restVertices_.end(), vertices.begin() + 4 * q, vertices.begin() + 4 * q + 4);
         for (int i : {0, 1, 2, 0, 2, 3}) restIndices_.push_back(base + i);
     }
-    SDL_RenderGeometry(renderer_, texture, restVertices_.data(), static_cast<int>(restVertices_.size()),
-                       restIndices_.data(), static_cast<int>(restIndices_.size()));
+    drawWithSdl(texture, restVertices_, restIndices_);
     return true;
 }
 

@@ -41,6 +41,10 @@ public:
     // nothing: SDL is to draw it.
     bool draw(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
               SDL_BlendMode blend);
+    // Draws one call with SDL_RenderGeometry, as it is. On the software renderer the
+    // texture's modulation is put back afterwards (SDL leaves it at the corners'
+    // colour when it copies an upright piece), so the texture may be drawn here again.
+    void drawWithSdl(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     // A call recorded for drawing later: what it is drawn from counts as used.
     void noteUse(SDL_Texture* texture);
     // Call once a frame, after presenting.

@@ -291,6 +291,54 @@ TEST(CpuPainterKeeping, KeepsPicturesAndTexelsAFewFramesAfterTheirLastUse) {
     SDL_DestroyTexture(texture);
 }
 
+// SDL's software renderer copies a tinted upright piece with the texture modulated
+// by the corners' colour and leaves the texture so. Whatever lets SDL draw a piece
+// (making a kept picture, a scaled piece SDL copies itself) must give the texture
+// back unmodulated: the CPU ways refuse a modulated texture, and each later frame
+// of it would fall to SDL. Each case is drawn tinted, then the texture drawn again
+// upright and turned, both on the CPU, as SDL draws them.
+TEST(CpuPainterKeeping, TexturesSdlDrewStayUnmodulatedForTheCpu) {
+    const eng::Rect at{20, 16, 64, 48};
+    struct Case {
+        const char* name;
+        Turn turn;
+        bool cpu;  // drawn on the CPU itself (SDL only makes its picture)
+    };
+    const Case table[] = {
+        {"a tinted upright piece's kept picture", Turn{}, true},
+        {"a tinted piece grown on the spot, copied by SDL",
+         Turn{{52, 40}, {52, 40}, glm::mat2(1.07f, 0.0f, 0.0f, 1.07f)}, false},
+    };
+    const glm::vec4 tint{0.8f, 0.55f, 0.2f, 0.9f};
+    for (const Case& c : table) {
+        BothWays both(6);
+        ASSERT_TRUE(both.ok()) << SDL_GetError();
+        SDL_Texture* a = makeTexture(both.cpu.renderer(), 32, 32, 4, true);
+        SDL_Texture* b = makeTexture(both.sdl.renderer(), 32, 32, 4, true);
+        const frontend::SoftGeometry& soft = both.cpuPainter->soft();
+        both.cpuPainter->image(c.turn, at, SpriteLevel{a, 32, 32}, {}, tint);
+        both.sdlPainter->image(c.turn, at, SpriteLevel{b, 32, 32}, {}, tint);
+        EXPECT_EQ(soft.counts().upright, c.cpu ? 1u : 0u) << c.name;
+        Uint8 r = 0, g = 0, bl = 0, alpha = 0;
+        SDL_GetTextureColorMod(a, &r, &g, &bl);
+        SDL_GetTextureAlphaMod(a, &alpha);
+        EXPECT_TRUE(r == 255 && g == 255 && bl == 255 && alpha == 255)
+            << c.name << ": left modulated " << int(r) << " " << int(g) << " " << int(bl) << " " << int(alpha);
+        const uint64_t upright = soft.counts().upright, turned = soft.counts().turned;
+        const eng::Rect later{70, 50, 60, 50};
+        for (Painter2D* p : {both.cpuPainter.get(), both.sdlPainter.get()}) {
+            SDL_Texture* t = p == both.cpuPainter.get() ? a : b;
+            p->image(Turn{}, later, SpriteLevel{t, 32, 32}, {}, tint);
+            p->image(turnAbout(later, 33), later, SpriteLevel{t, 32, 32}, {}, glm::vec4(1));
+        }
+        EXPECT_EQ(soft.counts().upright, upright + 1) << c.name << ": the later upright piece went to SDL";
+        EXPECT_EQ(soft.counts().turned, turned + 1) << c.name << ": the later turned piece went to SDL";
+        EXPECT_EQ(both.differing(), 0) << c.name;
+        SDL_DestroyTexture(a);
+        SDL_DestroyTexture(b);
+    }
+}
+
 struct TurnCase {
     const char* name;
     Turn turn;
