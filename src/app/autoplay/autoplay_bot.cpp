@@ -142,7 +142,7 @@ bool AutoplayBot::mergeOnce(const BoardView& board) {
     const auto& [keep, moved] = pairs[model_.pick(pairs.size())];
     const std::pair<int, int> from{moved.column, moved.row}, to{keep.column, keep.row};
     drag(from, to);
-    if (readBoard(engine_).heroes.size() == board.heroes.size()) failedDrags_.push_back({from, to});
+    if (boards_.read(engine_).heroes.size() == board.heroes.size()) failedDrags_.push_back({from, to});
     return true;
 }
 
@@ -210,7 +210,7 @@ bool AutoplayBot::arrangeOnce(const BoardView& board) {
     const std::pair<int, int> from{mover->column, mover->row}, target = open[model_.pick(open.size())];
     drag(from, target);
     ++arrangeMoves_;
-    const BoardView after = readBoard(engine_);
+    const BoardView after = boards_.read(engine_);
     const bool moved = std::any_of(after.heroes.begin(), after.heroes.end(), [&](const SeenHero& h) {
         return h.column == target.first && h.row == target.second;
     });
@@ -278,7 +278,7 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
             levelStartWallet_ = static_cast<int64_t>(shownAmount(text("Coin_Txt")).value_or(0.0));
             walletRead = true;
         }
-        const BoardView board = readBoard(engine_);
+        const BoardView board = boards_.read(engine_);
         if (followTutorial(board)) continue;
         if (model_.level().buyFirst ? recruitOnce(board, result) || mergeOnce(board)
                                     : mergeOnce(board) || recruitOnce(board, result))
@@ -294,7 +294,7 @@ bool AutoplayBot::playOneLevel(LevelResult& result) {
         break;
     }
     if (result.level.rfind("duel", 0) != 0) lastWasDuel_ = false;
-    const BoardView before = readBoard(engine_);
+    const BoardView before = boards_.read(engine_);
     result.heroes = static_cast<int>(before.heroes.size());
     result.bestLevel = before.bestLevel();
     // A look at the board before pressing Fight, as long as this player takes.
@@ -392,7 +392,7 @@ bool AutoplayBot::playBonusScene(LevelResult& result) {
         return false;
     }
     // One line through every hero, row by row, turning at the ends like a snake.
-    const BoardView board = readBoard(engine_);
+    const BoardView board = boards_.read(engine_);
     std::vector<script::Cell> path;
     for (int row = 0; row < 3; ++row) {
         std::vector<script::Cell> line;

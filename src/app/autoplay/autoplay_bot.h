@@ -103,6 +103,7 @@ private:
     script::PointerGestures gestures_;
     BotOptions options_;
     PlayerModel model_;
+    BoardReader boards_;
     std::string failure_;
     bool lastWasDuel_ = true;  // so the first level is a normal one
     size_t expectedErrors_ = 0;

@@ -1,6 +1,7 @@
 #include "app/autoplay/board_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -21,21 +22,31 @@ std::optional<SeenHero> parseHeroName(const std::string& name) {
     return std::nullopt;
 }
 
-}  // namespace
+constexpr int kColumns = 5;
+constexpr int kRows = 3;
 
-BoardView readBoard(const eng::Engine& engine) {
-    struct CellSpot {
-        int column, row;
-        glm::vec3 at;
-        bool taken = false;
-    };
-    std::vector<CellSpot> cells;
-    for (int c = 0; c < 5; ++c) {
-        for (int r = 0; r < 3; ++r) {
-            eng::ObjectRef cell = engine.find("Ground (" + std::to_string(c) + "," + std::to_string(r) + ")");
-            if (cell) cells.push_back({c, r, cell->position()});
+const std::string& cellName(int column, int row) {
+    static const std::array<std::string, kColumns* kRows> names = [] {
+        std::array<std::string, kColumns * kRows> list;
+        for (int c = 0; c < kColumns; ++c) {
+            for (int r = 0; r < kRows; ++r) {
+                list[static_cast<size_t>(c * kRows + r)] =
+                    "Ground (" + std::to_string(c) + "," + std::to_string(r) + ")";
+            }
         }
-    }
+        return list;
+    }();
+    return names[static_cast<size_t>(column * kRows + row)];
+}
+
+struct CellSpot {
+    int column, row;
+    glm::vec3 at;
+    bool taken = false;
+};
+
+// The board seen over the cells found (column by column, row by row).
+BoardView viewOver(const eng::Engine& engine, std::vector<CellSpot>& cells) {
     BoardView view;
     for (const eng::ObjectRef& ref : engine.findAllWithTag("Player")) {
         std::optional<SeenHero> hero = parseHeroName(ref->name());
@@ -54,6 +65,42 @@ BoardView readBoard(const eng::Engine& engine) {
         if (!cell.taken) view.freeCells.emplace_back(cell.column, cell.row);
     }
     return view;
+}
+
+}  // namespace
+
+BoardView readBoard(const eng::Engine& engine) {
+    std::vector<CellSpot> cells;
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            eng::ObjectRef cell = engine.find(cellName(c, r));
+            if (cell) cells.push_back({c, r, cell->position()});
+        }
+    }
+    return viewOver(engine, cells);
+}
+
+BoardView BoardReader::read(const eng::Engine& engine) {
+    if (!haveLoad_ || sceneLoad_ != engine.sceneLoadCount()) {
+        cells_.fill(eng::ObjectRef());
+        sceneLoad_ = engine.sceneLoadCount();
+        haveLoad_ = true;
+    }
+    std::vector<CellSpot> cells;
+    cells.reserve(cells_.size());
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            const std::string& name = cellName(c, r);
+            eng::ObjectRef& kept = cells_[static_cast<size_t>(c * kRows + r)];
+            const eng::SceneObject* o = kept.get();
+            if (o == nullptr || !o->activeInHierarchy() || o->name() != name) {
+                kept = engine.find(name);
+                o = kept.get();
+            }
+            if (o != nullptr) cells.push_back({c, r, o->position()});
+        }
+    }
+    return viewOver(engine, cells);
 }
 
 std::vector<std::pair<SeenHero, SeenHero>> BoardView::mergePairs() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,5 +34,22 @@ struct BoardView {
 };
 
 BoardView readBoard(const eng::Engine& engine);
+
+// readBoard for a caller that reads the same board many times: it remembers the
+// cells it found for the scene load it found them in. A remembered cell is used
+// while it still exists, still has its name and is still active; otherwise the
+// cell is looked up again, as readBoard does. The grid names each cell once, so
+// no other object of that name comes before it.
+class BoardReader {
+public:
+    BoardView read(const eng::Engine& engine);
+
+private:
+    static constexpr int kColumns = 5;
+    static constexpr int kRows = 3;
+    uint64_t sceneLoad_ = 0;
+    bool haveLoad_ = false;
+    std::array<eng::ObjectRef, kColumns * kRows> cells_;  // column by column, row by row
+};
 
 }  // namespace app::autoplay

@@ -9,6 +9,7 @@
 #include "game/core/constance_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/game_manager_ref.h"
 #include "game/core/player_controller.h"
 #include "game/core/saved_keys.h"
 
@@ -52,7 +53,7 @@ void ItemGridControl::visitRefs(eng::RefVisitor& v) {
 PlayerController* ItemGridControl::heroForRules(eng::Collider& other) {
     // The cell's rules rest during a fight. They wake the cell's body first, but
     // bodies never sleep here (eng::Body), so there is nothing to wake.
-    const GameManager* gm = GameContext::of(engine()).gameManager.get();
+    const GameManager* gm = liveGameManager(GameContext::of(engine()));
     if (gm != nullptr && gm->isStartFight) return nullptr;
     eng::SceneObject& heroObject = other.object();
     return heroObject.compareTag("Player") ? heroObject.getComponent<PlayerController>() : nullptr;

@@ -5,6 +5,7 @@
 #include "game/core/constance_game.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/game_manager_ref.h"
 #include "game/core/player_controller.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void unselect(eng::SceneObject& cell) {
 
 }  // namespace
 
-GameManager* PlayerController::gameManager() const { return GameContext::of(engine()).gameManager.get(); }
+GameManager* PlayerController::gameManager() const { return liveGameManager(GameContext::of(engine())); }
 
 // The overlap rules wake the hero's body before they act. Bodies never sleep here
 // (eng::Body), so the handlers below skip looking for one.
