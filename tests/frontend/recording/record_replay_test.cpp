@@ -32,6 +32,7 @@
 #include "engine/ui/ui_rect.h"
 #include "frontend/ads/ad_overlay.h"
 #include "frontend/support/screenshot_run.h"
+#include "frontend/support/sdl_events.h"
 #include "frontend/window_app.h"
 #include "game/board/returning_player.h"
 #include "game/core/scene_names.h"
@@ -108,14 +109,7 @@ private:
 
     // The window is 540x960 with no letterbox: its pixels are the game's screen pixels.
     static void button(Uint32 type, glm::vec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.which = 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<Sint32>(std::lround(at.x));
-        e.button.y = static_cast<Sint32>(std::lround(at.y));
+        SDL_Event e = frontend_test::leftButtonEvent(type, at);
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
     static void escape() {

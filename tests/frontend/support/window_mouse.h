@@ -15,6 +15,7 @@
 
 #include "engine/core/engine.h"
 #include "frontend/input_router.h"
+#include "frontend/support/sdl_events.h"
 #include "frontend/viewport.h"
 
 namespace frontend_test {
@@ -55,15 +56,7 @@ public:
 
 private:
     void button(Uint32 type, glm::vec2 screen) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.which = 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        const glm::vec2 w = toWindow(screen);
-        e.button.x = static_cast<Sint32>(std::lround(w.x));
-        e.button.y = static_cast<Sint32>(std::lround(w.y));
+        SDL_Event e = leftButtonEvent(type, toWindow(screen));
         deliver(e);
     }
     void deliver(SDL_Event& e) {
