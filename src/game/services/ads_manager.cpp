@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings_store.h"
 #include "game/core/game_context.h"
+#include "game/core/run_singleton.h"
 #include "game/core/saved_keys.h"
 #include "game/services/ad_quality_sdk_init.h"
 #include "game/services/app_open_ad_manager.h"
@@ -34,15 +35,9 @@ AdsManager::AdsManager(const AdsManager& other)
       currentTYPEREWARDVIDEO(other.currentTYPEREWARDVIDEO) {}
 
 void AdsManager::awake() {
-    GameContext& ctx = GameContext::of(engine());
-    AdsManager* live = ctx.adsManager.get();
-    if (live != nullptr && live != this) {
-        // The one from an earlier scene keeps serving; this copy goes.
-        duplicate_ = true;
-        engine().destroy(objectRef());
-        return;
-    }
-    ctx.adsManager = refAs<AdsManager>();
+    // The one from an earlier scene keeps serving; a copy goes.
+    duplicate_ = !claimRunSingleton(*this, GameContext::of(engine()).adsManager);
+    if (duplicate_) return;
     mainThread_ = std::this_thread::get_id();
     service_ = engine().service<platform::AdMediationService>();
     if (service_ == nullptr) logLine("AdsManager: no ad service is registered; ads are off");
@@ -51,7 +46,6 @@ void AdsManager::awake() {
     analytics_ = engine().service<platform::AnalyticsService>();
     // Taken now, on the main thread: the handlers write its flag from any thread.
     appOpenAds_ = AppOpenAdManager::Instance(engine()).shared_from_this();
-    engine().keepAcrossLoads(objectRef());
 }
 
 void AdsManager::onEnable() {

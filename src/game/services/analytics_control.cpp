@@ -5,22 +5,15 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "game/core/game_context.h"
+#include "game/core/run_singleton.h"
 
 namespace game {
 
 AnalyticsControl::AnalyticsControl(const AnalyticsControl& other) : Cloneable(other) {}
 
 void AnalyticsControl::awake() {
-    GameContext& ctx = GameContext::of(engine());
-    const AnalyticsControl* live = ctx.analyticsControl.get();
-    if (live != nullptr && live != this) {
-        // The run's analytics already started (or is starting) with the first one.
-        duplicate_ = true;
-        engine().destroy(objectRef());
-        return;
-    }
-    ctx.analyticsControl = refAs<AnalyticsControl>();
-    engine().keepAcrossLoads(objectRef());
+    // The run's analytics starts (or is starting) with the first one.
+    duplicate_ = !claimRunSingleton(*this, GameContext::of(engine()).analyticsControl);
 }
 
 void AnalyticsControl::start() {

@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/time/wall_clock.h"
 #include "game/core/game_context.h"
+#include "game/core/run_singleton.h"
 #include "game/services/app_open_ad_manager.h"
 #include "platform/appopen/app_open_ad_service.h"
 
@@ -13,14 +14,8 @@ namespace game {
 
 void AppOpenAdLauncher::awake() {
     GameContext& ctx = GameContext::of(engine());
-    AppOpenAdLauncher* live = ctx.appOpenAdLauncher.get();
-    if (live != nullptr && live != this) {
-        duplicate_ = true;
-        engine().destroy(objectRef());
-        return;
-    }
-    ctx.appOpenAdLauncher = refAs<AppOpenAdLauncher>();
-    engine().keepAcrossLoads(objectRef());
+    duplicate_ = !claimRunSingleton(*this, ctx.appOpenAdLauncher);
+    if (duplicate_) return;
 
     auto* service = engine().service<platform::AppOpenAdService>();
     const auto* clock = engine().service<eng::WallClock>();
