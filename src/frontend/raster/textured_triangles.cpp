@@ -154,6 +154,31 @@ struct Walk {
     }
 };
 
+// Pixels lo..hi of one row; `Checked`: texels outside the texture are skipped
+// (inside the triangle they never are, but rounding at its edges is SDL's).
+template <bool Tinted, bool Checked>
+void drawRow(uint32_t* out, int64_t lo, int64_t hi, Walk u, Walk v, uint32_t area, const TexelView& tex,
+             SDL_Color color) {
+    const uint32_t* texels = tex.pixels;
+    const uint32_t texW = static_cast<uint32_t>(tex.width), texH = static_cast<uint32_t>(tex.height);
+    for (int64_t x = lo; x <= hi; ++x) {
+        const uint32_t tu = static_cast<uint32_t>(u.q), tv = static_cast<uint32_t>(v.q);
+        u.next(area);
+        v.next(area);
+        if constexpr (Checked) {
+            if (tu >= texW || tv >= texH) continue;
+        }
+        uint32_t texel = texels[static_cast<size_t>(tv) * texW + tu];
+        if constexpr (Tinted) texel = tinted(texel, color);
+        const uint32_t alpha = texel >> 24;
+        if (alpha == 255) {
+            out[x] = (out[x] & 0xff000000u) | (texel & 0xffffffu);
+        } else if (alpha != 0) {
+            out[x] = blendGeneral(out[x], texel);
+        }
+    }
+}
+
 template <bool Tinted>
 void drawTriangle(const SoftTarget& target, const TexelView& tex, const Triangle& t, SDL_Color color) {
     const Corner* d = t.d;
@@ -188,7 +213,6 @@ void drawTriangle(const SoftTarget& target, const TexelView& tex, const Triangle
     int64_t rowV = w[0] * av0 + w[1] * av1 + s[2].y * area;
     const int64_t uAcross = stepX[0] * au0 + stepX[1] * au1, vAcross = stepX[0] * av0 + stepX[1] * av1;
     const int64_t uDown = stepY[0] * au0 + stepY[1] * au1, vDown = stepY[0] * av0 + stepY[1] * av1;
-    const uint32_t texW = static_cast<uint32_t>(tex.width), texH = static_cast<uint32_t>(tex.height);
     const int64_t last = x1 - x0 - 1;
 
     for (int y = y0; y < y1; ++y) {
@@ -207,22 +231,16 @@ void drawTriangle(const SoftTarget& target, const TexelView& tex, const Triangle
         if (lo <= hi) {
             Walk u(rowU + lo * uAcross, uAcross, area), v(rowV + lo * vAcross, vAcross, area);
             uint32_t* out = target.row(y) + x0;
-            const uint32_t* texels = tex.pixels;
             const uint32_t a32 = static_cast<uint32_t>(area);
-            for (int64_t x = lo; x <= hi; ++x) {
-                // Inside the triangle both stay within the texture; checked all the same.
-                const uint32_t tu = static_cast<uint32_t>(u.q), tv = static_cast<uint32_t>(v.q);
-                u.next(a32);
-                v.next(a32);
-                if (tu >= texW || tv >= texH) continue;
-                uint32_t texel = texels[static_cast<size_t>(tv) * texW + tu];
-                if constexpr (Tinted) texel = tinted(texel, color);
-                const uint32_t alpha = texel >> 24;
-                if (alpha == 255) {
-                    out[x] = (out[x] & 0xff000000u) | (texel & 0xffffffu);
-                } else if (alpha != 0) {
-                    out[x] = blendGeneral(out[x], texel);
-                }
+            // Each coordinate moves one way along the row, so when both ends of the
+            // stretch name texels inside the texture every pixel between does too.
+            const int64_t uEnd = floorDiv(rowU + hi * uAcross, area), vEnd = floorDiv(rowV + hi * vAcross, area);
+            const bool inside = u.q >= 0 && v.q >= 0 && uEnd >= 0 && vEnd >= 0 && u.q < tex.width && v.q < tex.height &&
+                                uEnd < tex.width && vEnd < tex.height;
+            if (inside) {
+                drawRow<Tinted, false>(out, lo, hi, u, v, a32, tex, color);
+            } else {
+                drawRow<Tinted, true>(out, lo, hi, u, v, a32, tex, color);
             }
         }
         for (int e = 0; e < 3; ++e) w[e] += stepY[e];
