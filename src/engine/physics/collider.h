@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/physics/listeners.h"
 #include "engine/physics/shapes.h"
 
 namespace eng {
@@ -66,6 +67,9 @@ private:
     mutable ObjectRef cachedBodyObject_;  // the body's object when the body sits on an ancestor, else empty
     mutable uint64_t cachedBodyTree_ = 0;
     mutable uint64_t cachedBodyBodies_ = 0;
+    // Who hears on this volume's object and on its body's object (when that is another).
+    Listeners ownListeners_;
+    Listeners bodyListeners_;
     // The last world volume and what it was made from.
     mutable WorldVolume volume_;
     mutable uint64_t volumeVersion_ = 0;  // bumped whenever volume_ is made anew

@@ -99,18 +99,19 @@ void PhysicsWorld::step(double dt) {
     gatherLive();
     findPairs();
     diffPairs();
-    // Callbacks may switch volumes off, spawn or remove things: once a volume has
-    // been removed, each event re-resolves its volumes from refs before anything
-    // is called.
-    const uint64_t outerRemovals = eventsRemovals_;  // a step run from a callback must not vouch for the outer one
-    eventsRemovals_ = removals_;
+    // Callbacks may switch volumes off, spawn or remove things: a removal clears
+    // the removed volume from the events still to come and from this one.
     deliveringStep_ = true;
     for (eventCursor_ = 0; eventCursor_ < events_.size(); ++eventCursor_) {
-        const Event event = events_[eventCursor_];
-        deliver(event);
+        const Event& event = events_[eventCursor_];
+        const Phase phase = event.phase;
+        const bool trigger = event.trigger;
+        Delivering now{event.a, event.b, delivering_};
+        delivering_ = &now;
+        deliver(now, phase, trigger);
+        delivering_ = now.outer;
     }
     deliveringStep_ = false;
-    eventsRemovals_ = outerRemovals;
     events_.clear();
 }
 
@@ -230,7 +231,7 @@ void PhysicsWorld::findPairs() {
 }
 
 void PhysicsWorld::pushEvent(const Pair& pair, Phase phase) {
-    events_.push_back(Event{pair, pair.colliderA->ownRef(), pair.colliderB->ownRef(), phase});
+    events_.push_back(Event{pair.colliderA, pair.colliderB, pair.trigger, phase});
 }
 
 void PhysicsWorld::diffPairs() {
