@@ -67,6 +67,9 @@ private:
     mutable ObjectRef cachedBodyObject_;  // the body's object when the body sits on an ancestor, else empty
     mutable uint64_t cachedBodyTree_ = 0;
     mutable uint64_t cachedBodyBodies_ = 0;
+    bool bodyCached(uint64_t tree, uint64_t bodies) const {
+        return cachedBodyTree_ == tree && cachedBodyBodies_ == bodies;
+    }
     // Who hears on this volume's object and on its body's object (when that is another).
     Listeners ownListeners_;
     Listeners bodyListeners_;

@@ -58,7 +58,7 @@ void PhysicsWorld::deliverSide(Collider& self, Callback callback, const Other& o
     const bool selfRegistered = self.order_ != 0;
     // The volume's object, then its body's object when the body sits on an ancestor.
     SceneObject& own = self.object();
-    bodyOf(self);  // brings the cached body and its object up to date
+    if (!self.bodyCached(engine_.hierarchyVersion(), bodiesVersion_)) findBody(self);  // the body's object, up to date
     const ObjectRef bodyObject = self.cachedBodyObject_;
     const uint64_t removalsBefore = removals_;
     self.ownListeners_.refresh(own);
@@ -77,8 +77,9 @@ void PhysicsWorld::deliverSide(Collider& self, Callback callback, const Other& o
 }
 
 template <typename Other>
-void PhysicsWorld::hear(SceneObject* object, const ObjectRef& receiver, const Listeners& listeners, bool selfRegistered,
-                        Callback callback, const Other& other) {
+__attribute__((always_inline)) inline void PhysicsWorld::hear(SceneObject* object, const ObjectRef& receiver,
+                                                              const Listeners& listeners, bool selfRegistered,
+                                                              Callback callback, const Other& other) {
     // During delivery components are only ever added (removal waits for the end of
     // the frame), so the ones present now keep their places; a component added by a
     // callback hears from the next event on. A callback may remove the object, so it

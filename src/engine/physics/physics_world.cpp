@@ -50,17 +50,18 @@ void PhysicsWorld::removeBody(Body& body) {
 }
 
 Body* PhysicsWorld::bodyOf(const Collider& collider) const {
-    const uint64_t tree = engine_.hierarchyVersion();
-    if (collider.cachedBodyTree_ != tree || collider.cachedBodyBodies_ != bodiesVersion_) {
-        Body* body = bodyOf(collider.object());
-        collider.cachedBody_ = body;
-        // A component never changes object, so this holds as long as the body does.
-        collider.cachedBodyObject_ =
-            body != nullptr && &body->object() != &collider.object() ? body->objectRef() : ObjectRef();
-        collider.cachedBodyTree_ = tree;
-        collider.cachedBodyBodies_ = bodiesVersion_;
-    }
+    if (!collider.bodyCached(engine_.hierarchyVersion(), bodiesVersion_)) findBody(collider);
     return collider.cachedBody_;
+}
+
+void PhysicsWorld::findBody(const Collider& collider) const {
+    Body* body = bodyOf(collider.object());
+    collider.cachedBody_ = body;
+    // A component never changes object, so this holds as long as the body does.
+    collider.cachedBodyObject_ =
+        body != nullptr && &body->object() != &collider.object() ? body->objectRef() : ObjectRef();
+    collider.cachedBodyTree_ = engine_.hierarchyVersion();
+    collider.cachedBodyBodies_ = bodiesVersion_;
 }
 
 Body* PhysicsWorld::bodyOf(const SceneObject& object) const {
@@ -146,9 +147,10 @@ void PhysicsWorld::gatherLive() {
     ++steps_;
     // Which volumes belong to which body decides what is tested at all: when that
     // changed, nothing is known from the last step.
-    const bool sameBodies = lastStepBodies_ == bodiesVersion_ && lastStepTree_ == engine_.hierarchyVersion();
+    const uint64_t tree = engine_.hierarchyVersion();
+    const bool sameBodies = lastStepBodies_ == bodiesVersion_ && lastStepTree_ == tree;
     lastStepBodies_ = bodiesVersion_;
-    lastStepTree_ = engine_.hierarchyVersion();
+    lastStepTree_ = tree;
     if (liveStale_) {
         participating_.clear();
         for (Collider* c : colliders_) {
@@ -162,7 +164,8 @@ void PhysicsWorld::gatherLive() {
         c->lastStep_ = steps_;
         c->lastVolumeVersion_ = c->volumeVersion_;
         c->settled_ = settled;
-        const Body* body = bodyOf(*c);
+        if (!c->bodyCached(tree, bodiesVersion_)) findBody(*c);
+        const Body* body = c->cachedBody_;
         const size_t k = allLive_.count++;
         allLive_.colliders[k] = c;
         allLive_.bounds.set(k, volume.bounds);

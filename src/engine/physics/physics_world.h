@@ -130,6 +130,8 @@ private:
     void removeMotion(Motion& motion);
     void moveMotions(float dt);
 
+    // Finds the volume's body and keeps it, and its object, on the volume.
+    void findBody(const Collider& collider) const;
     void compactColliders();
     void gatherLive();
     void findPairs();
