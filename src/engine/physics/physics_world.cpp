@@ -135,14 +135,18 @@ bool pairLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 !=
 }  // namespace
 
 void PhysicsWorld::gatherLive() {
+    // A settled volume sits where it sat in the last step's group of all, with what
+    // it had there, unless the list of those taking part was made again or moved.
+    bool relaid = liveStale_;
     for (LiveGroup* group : {&allLive_, &unsettledLive_}) {
         group->count = 0;
         if (group->colliders.size() < colliders_.size()) {
             group->colliders.resize(colliders_.size());
             group->bodies.resize(colliders_.size());
             group->place.resize(colliders_.size());
+            relaid = true;
         }
-        group->bounds.reserve(colliders_.size());
+        if (group->bounds.reserve(colliders_.size())) relaid = true;
     }
     ++steps_;
     // Which volumes belong to which body decides what is tested at all: when that
@@ -167,9 +171,11 @@ void PhysicsWorld::gatherLive() {
         if (!c->bodyCached(tree, bodiesVersion_)) findBody(*c);
         const Body* body = c->cachedBody_;
         const size_t k = allLive_.count++;
-        allLive_.colliders[k] = c;
-        allLive_.bounds.set(k, volume.bounds);
-        allLive_.bodies[k] = body;
+        if (!settled || relaid) {
+            allLive_.colliders[k] = c;
+            allLive_.bounds.set(k, volume.bounds);
+            allLive_.bodies[k] = body;
+        }
         if (!settled) {
             const size_t u = unsettledLive_.count++;
             unsettledLive_.colliders[u] = c;
