@@ -27,9 +27,12 @@ public:
         Lanes max[3];
     };
 
-    // Room for this many volumes; what was set before may be lost.
-    void reserve(size_t volumes) {
-        if (blocks_.size() * kLanes < volumes) blocks_.resize((volumes + kLanes - 1) / kLanes);
+    // Room for this many volumes; true when it had to be made, and what was set before
+    // may then be lost.
+    bool reserve(size_t volumes) {
+        if (blocks_.size() * kLanes >= volumes) return false;
+        blocks_.resize((volumes + kLanes - 1) / kLanes);
+        return true;
     }
     void set(size_t k, const Bounds& b) {
         Block& block = blocks_[k / kLanes];

@@ -8,17 +8,13 @@ namespace eng {
 
 Body* Collider::attachedBody() const { return engine().physics().bodyOf(*this); }
 
-const Collider::WorldVolume& Collider::worldVolume() const {
-    const uint64_t stamp = object().worldStamp();
-    const glm::vec3 settings = shapeSettings();
-    if (volumeStamp_ == 0 || stamp != volumeStamp_ || center != volumeCenter_ || settings != volumeSettings_) {
-        volume_.shape = worldShape();
-        volume_.bounds = volume_.shape.bounds();
-        ++volumeVersion_;
-        volumeStamp_ = stamp;
-        volumeCenter_ = center;
-        volumeSettings_ = settings;
-    }
+const Collider::WorldVolume& Collider::remakeVolume(uint64_t stamp) const {
+    volume_.shape = worldShape();
+    volume_.bounds = volume_.shape.bounds();
+    ++volumeVersion_;
+    volumeStamp_ = stamp;
+    volumeCenter_ = center;
+    volumeSettings_ = shapeSettings();
     return volume_;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/physics/listeners.h"
 #include "engine/physics/shapes.h"
 
 namespace eng {
@@ -29,7 +30,12 @@ public:
         ColliderShape shape;
         Bounds bounds;
     };
-    const WorldVolume& worldVolume() const;
+    const WorldVolume& worldVolume() const {
+        const uint64_t stamp = object().worldStamp();
+        if (volumeStamp_ != 0 && stamp == volumeStamp_ && center == volumeCenter_ && shapeSettings() == volumeSettings_)
+            return volume_;
+        return remakeVolume(stamp);
+    }
     // The first Body on this object or the nearest ancestor that has one.
     Body* attachedBody() const;
     bool participates() const { return isActiveAndEnabled(); }
@@ -66,6 +72,13 @@ private:
     mutable ObjectRef cachedBodyObject_;  // the body's object when the body sits on an ancestor, else empty
     mutable uint64_t cachedBodyTree_ = 0;
     mutable uint64_t cachedBodyBodies_ = 0;
+    bool bodyCached(uint64_t tree, uint64_t bodies) const {
+        return cachedBodyTree_ == tree && cachedBodyBodies_ == bodies;
+    }
+    // Who hears on this volume's object and on its body's object (when that is another).
+    Listeners ownListeners_;
+    Listeners bodyListeners_;
+    const WorldVolume& remakeVolume(uint64_t stamp) const;
     // The last world volume and what it was made from.
     mutable WorldVolume volume_;
     mutable uint64_t volumeVersion_ = 0;  // bumped whenever volume_ is made anew

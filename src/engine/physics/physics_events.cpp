@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/listeners.h"
 #include "engine/physics/physics_world.h"
 
 namespace eng {
@@ -31,65 +33,78 @@ PhysicsWorld::Callback PhysicsWorld::callbackFor(Phase phase, bool trigger) {
                    : Callback{&Component::onContactExit, Component::kContactExit};
 }
 
-void PhysicsWorld::deliver(const Event& event) {
-    const Pair& pair = event.pair;
-    // While no volume has been removed since the events were made, the pair's
-    // volumes are exactly what its refs resolve to.
-    Collider* a = volumesIntact() ? pair.colliderA : resolveCollider(event.refA);
-    Collider* b = volumesIntact() ? pair.colliderB : resolveCollider(event.refB);
+void PhysicsWorld::deliver(Delivering& now, Phase phase, bool trigger) {
+    Collider* a = now.a;
+    Collider* b = now.b;
     if (a == nullptr || b == nullptr) return;
-    if (event.phase != Phase::Exit) {
+    if (phase != Phase::Exit) {
         // An earlier callback of this step may have switched one of them off:
         // its Exit (if owed) comes with the next step.
         if (!a->participates() || !b->participates()) return;
     }
-    if (event.phase == Phase::Enter) {
-        Pair* current = findPair(pair.a, pair.b);
+    if (phase == Phase::Enter) {
+        Pair* current = findPair(a->order_, b->order_);
         if (current == nullptr || current->announced) return;
         current->announced = true;
     }
-    const Callback callback = callbackFor(event.phase, pair.trigger);
-    deliverSide(*a, event.refB, b, callback);
-    const Collider* selfB = volumesIntact() ? b : resolveCollider(event.refB);
-    if (selfB != nullptr) deliverSide(*selfB, event.refA, a, callback);
+    const Callback callback = callbackFor(phase, trigger);
+    // Each side reads the other volume from `now` at every call: a removal clears it.
+    deliverSide(*a, callback, [&now] { return now.b; });
+    if (Collider* selfB = now.b) deliverSide(*selfB, callback, [&now] { return now.a; });
 }
 
-void PhysicsWorld::deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase, bool trigger) {
-    if (const Collider* collider = resolveCollider(self)) {
-        deliverSide(*collider, other, nullptr, callbackFor(phase, trigger));
+template <typename Other>
+void PhysicsWorld::deliverSide(Collider& self, Callback callback, const Other& other) {
+    const bool selfRegistered = self.order_ != 0;
+    // The volume's object, then its body's object when the body sits on an ancestor.
+    SceneObject& own = self.object();
+    if (!self.bodyCached(engine_.hierarchyVersion(), bodiesVersion_)) findBody(self);  // the body's object, up to date
+    const ObjectRef bodyObject = self.cachedBodyObject_;
+    const uint64_t removalsBefore = removals_;
+    self.ownListeners_.refresh(own);
+    hear(&own, self.objectRef(), self.ownListeners_, selfRegistered, callback, other);
+    if (SceneObject* o = bodyObject.get()) {  // callbacks may have removed it
+        if (removals_ == removalsBefore) {
+            self.bodyListeners_.refresh(*o);
+            hear(o, bodyObject, self.bodyListeners_, selfRegistered, callback, other);
+        } else {
+            // This volume may be gone, and what it kept with it.
+            Listeners fresh;
+            fresh.refresh(*o);
+            hear(o, bodyObject, fresh, selfRegistered, callback, other);
+        }
     }
 }
 
-void PhysicsWorld::deliverSide(const Collider& self, const ComponentRefBase& other, Collider* otherNow,
-                               Callback callback) {
-    const bool selfRegistered = self.order_ != 0;
-    // Every component of one receiver that hears physics. During delivery components
-    // are only ever added (removal waits for the end of the frame), so the ones present
-    // now keep their places; a component added by a callback hears from the next event
-    // on. A callback may remove the object, so it is looked up again after each one.
-    auto hear = [&](SceneObject* object, const ObjectRef& receiver) __attribute__((always_inline)) {
-        const size_t count = object->components().size();
-        size_t limit = count;
-        for (size_t k = 0; k < limit; ++k) {
-            Component* component = object->components()[k].get();
-            if (!component->hears(callback.bit)) continue;
-            Collider* o = otherNow != nullptr && volumesIntact() ? otherNow : resolveCollider(other);
-            if (o == nullptr) return;
-            const uint64_t removalsBefore = removals_;
-            (component->*callback.call)(*o);
-            // Removing this object (or the body's, an ancestor) unregisters this volume
-            // first: while the volume is registered and none went, the object is there.
-            if (!selfRegistered || removals_ != removalsBefore) object = receiver.get();
-            if (object == nullptr) return;
-            limit = std::min(count, object->components().size());
-        }
+template <typename Other>
+__attribute__((always_inline)) inline void PhysicsWorld::hear(SceneObject* object, const ObjectRef& receiver,
+                                                              const Listeners& listeners, bool selfRegistered,
+                                                              Callback callback, const Other& other) {
+    // During delivery components are only ever added (removal waits for the end of
+    // the frame), so the ones present now keep their places; a component added by a
+    // callback hears from the next event on. A callback may remove the object, so it
+    // is looked up again after each one. `listeners` is read before the first call.
+    const size_t count = listeners.count();
+    size_t limit = count;
+    auto call = [&](size_t k) __attribute__((always_inline)) {
+        Collider* o = other();
+        if (o == nullptr) return false;
+        const uint64_t removalsBefore = removals_;
+        (object->components()[k].get()->*callback.call)(*o);
+        // Removing this object (or the body's, an ancestor) unregisters this volume
+        // first: while the volume is registered and none went, the object is there.
+        if (!selfRegistered || removals_ != removalsBefore) object = receiver.get();
+        if (object == nullptr) return false;
+        limit = std::min(count, object->components().size());
+        return true;
     };
-    // The volume's object, then its body's object when the body sits on an ancestor.
-    SceneObject& own = self.object();
-    bodyOf(self);  // brings the cached body and its object up to date
-    const ObjectRef bodyObject = self.cachedBodyObject_;
-    hear(&own, self.objectRef());
-    if (SceneObject* o = bodyObject.get()) hear(o, bodyObject);  // callbacks may have removed it
+    for (uint64_t mask = listeners.mask(callback.bit); mask != 0; mask &= mask - 1) {
+        const size_t k = static_cast<size_t>(std::countr_zero(mask));
+        if (k >= limit || !call(k)) return;
+    }
+    for (size_t k = Listeners::kMasked; k < limit; ++k) {
+        if (object->components()[k]->hears(callback.bit) && !call(k)) return;
+    }
 }
 
 void PhysicsWorld::endPairsOfRemoved(Collider& removed) {
@@ -102,17 +117,28 @@ void PhysicsWorld::endPairsOfRemoved(Collider& removed) {
             exits.emplace_back(p.a == order ? p.colliderB->ownRef() : p.colliderA->ownRef(), p.trigger);
     }
     std::erase_if(pairs_, [&](const Pair& p) { return p.a == order || p.b == order; });
+    for (Delivering* d = delivering_; d != nullptr; d = d->outer) {
+        if (d->a == &removed) d->a = nullptr;
+        if (d->b == &removed) d->b = nullptr;
+    }
     if (deliveringStep_) {
-        // Exits this step decided on but has not delivered yet.
+        // This step's events still to come: Exits it decided on are delivered here
+        // instead, the rest of them dropped.
         for (size_t i = eventCursor_ + 1; i < events_.size(); ++i) {
             Event& e = events_[i];
-            if (e.phase != Phase::Exit || (e.pair.a != order && e.pair.b != order)) continue;
-            exits.emplace_back(e.pair.a == order ? e.refB : e.refA, e.pair.trigger);
-            e.refA.reset();  // delivered here instead
+            if (e.a != &removed && e.b != &removed) continue;
+            Collider* survivor = e.a == &removed ? e.b : e.a;
+            if (e.phase == Phase::Exit && survivor != nullptr) exits.emplace_back(survivor->ownRef(), e.trigger);
+            e.a = nullptr;
+            e.b = nullptr;
         }
     }
     const ComponentRefBase self = removed.ownRef();
-    for (const auto& [survivor, trigger] : exits) deliverSide(survivor, self, Phase::Exit, trigger);
+    for (const auto& [survivor, trigger] : exits) {
+        if (Collider* collider = resolveCollider(survivor)) {
+            deliverSide(*collider, callbackFor(Phase::Exit, trigger), [&self] { return resolveCollider(self); });
+        }
+    }
 }
 
 }  // namespace eng

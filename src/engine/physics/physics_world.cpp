@@ -50,17 +50,18 @@ void PhysicsWorld::removeBody(Body& body) {
 }
 
 Body* PhysicsWorld::bodyOf(const Collider& collider) const {
-    const uint64_t tree = engine_.hierarchyVersion();
-    if (collider.cachedBodyTree_ != tree || collider.cachedBodyBodies_ != bodiesVersion_) {
-        Body* body = bodyOf(collider.object());
-        collider.cachedBody_ = body;
-        // A component never changes object, so this holds as long as the body does.
-        collider.cachedBodyObject_ =
-            body != nullptr && &body->object() != &collider.object() ? body->objectRef() : ObjectRef();
-        collider.cachedBodyTree_ = tree;
-        collider.cachedBodyBodies_ = bodiesVersion_;
-    }
+    if (!collider.bodyCached(engine_.hierarchyVersion(), bodiesVersion_)) findBody(collider);
     return collider.cachedBody_;
+}
+
+void PhysicsWorld::findBody(const Collider& collider) const {
+    Body* body = bodyOf(collider.object());
+    collider.cachedBody_ = body;
+    // A component never changes object, so this holds as long as the body does.
+    collider.cachedBodyObject_ =
+        body != nullptr && &body->object() != &collider.object() ? body->objectRef() : ObjectRef();
+    collider.cachedBodyTree_ = engine_.hierarchyVersion();
+    collider.cachedBodyBodies_ = bodiesVersion_;
 }
 
 Body* PhysicsWorld::bodyOf(const SceneObject& object) const {
@@ -99,18 +100,19 @@ void PhysicsWorld::step(double dt) {
     gatherLive();
     findPairs();
     diffPairs();
-    // Callbacks may switch volumes off, spawn or remove things: once a volume has
-    // been removed, each event re-resolves its volumes from refs before anything
-    // is called.
-    const uint64_t outerRemovals = eventsRemovals_;  // a step run from a callback must not vouch for the outer one
-    eventsRemovals_ = removals_;
+    // Callbacks may switch volumes off, spawn or remove things: a removal clears
+    // the removed volume from the events still to come and from this one.
     deliveringStep_ = true;
     for (eventCursor_ = 0; eventCursor_ < events_.size(); ++eventCursor_) {
-        const Event event = events_[eventCursor_];
-        deliver(event);
+        const Event& event = events_[eventCursor_];
+        const Phase phase = event.phase;
+        const bool trigger = event.trigger;
+        Delivering now{event.a, event.b, delivering_};
+        delivering_ = &now;
+        deliver(now, phase, trigger);
+        delivering_ = now.outer;
     }
     deliveringStep_ = false;
-    eventsRemovals_ = outerRemovals;
     events_.clear();
 }
 
@@ -133,21 +135,26 @@ bool pairLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 !=
 }  // namespace
 
 void PhysicsWorld::gatherLive() {
+    // A settled volume sits where it sat in the last step's group of all, with what
+    // it had there, unless the list of those taking part was made again or moved.
+    bool relaid = liveStale_;
     for (LiveGroup* group : {&allLive_, &unsettledLive_}) {
         group->count = 0;
         if (group->colliders.size() < colliders_.size()) {
             group->colliders.resize(colliders_.size());
             group->bodies.resize(colliders_.size());
             group->place.resize(colliders_.size());
+            relaid = true;
         }
-        group->bounds.reserve(colliders_.size());
+        if (group->bounds.reserve(colliders_.size())) relaid = true;
     }
     ++steps_;
     // Which volumes belong to which body decides what is tested at all: when that
     // changed, nothing is known from the last step.
-    const bool sameBodies = lastStepBodies_ == bodiesVersion_ && lastStepTree_ == engine_.hierarchyVersion();
+    const uint64_t tree = engine_.hierarchyVersion();
+    const bool sameBodies = lastStepBodies_ == bodiesVersion_ && lastStepTree_ == tree;
     lastStepBodies_ = bodiesVersion_;
-    lastStepTree_ = engine_.hierarchyVersion();
+    lastStepTree_ = tree;
     if (liveStale_) {
         participating_.clear();
         for (Collider* c : colliders_) {
@@ -161,11 +168,14 @@ void PhysicsWorld::gatherLive() {
         c->lastStep_ = steps_;
         c->lastVolumeVersion_ = c->volumeVersion_;
         c->settled_ = settled;
-        const Body* body = bodyOf(*c);
+        if (!c->bodyCached(tree, bodiesVersion_)) findBody(*c);
+        const Body* body = c->cachedBody_;
         const size_t k = allLive_.count++;
-        allLive_.colliders[k] = c;
-        allLive_.bounds.set(k, volume.bounds);
-        allLive_.bodies[k] = body;
+        if (!settled || relaid) {
+            allLive_.colliders[k] = c;
+            allLive_.bounds.set(k, volume.bounds);
+            allLive_.bodies[k] = body;
+        }
         if (!settled) {
             const size_t u = unsettledLive_.count++;
             unsettledLive_.colliders[u] = c;
@@ -230,7 +240,7 @@ void PhysicsWorld::findPairs() {
 }
 
 void PhysicsWorld::pushEvent(const Pair& pair, Phase phase) {
-    events_.push_back(Event{pair, pair.colliderA->ownRef(), pair.colliderB->ownRef(), phase});
+    events_.push_back(Event{pair.colliderA, pair.colliderB, pair.trigger, phase});
 }
 
 void PhysicsWorld::diffPairs() {

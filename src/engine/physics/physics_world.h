@@ -18,6 +18,7 @@ namespace eng {
 class Body;
 class Collider;
 class Engine;
+class Listeners;
 class Motion;
 class SceneObject;
 
@@ -99,11 +100,21 @@ private:
         bool trigger;
         bool announced;  // its Enter was delivered, so it owes an Exit
     };
+    // A step's event names its volumes by pointer: a removal during delivery clears
+    // every pointer to the removed volume, in the events still to come and in the
+    // deliveries under way.
     struct Event {
-        Pair pair;  // its collider pointers are trusted only while volumesIntact()
-        ComponentRefBase refA;
-        ComponentRefBase refB;
+        Collider* a;
+        Collider* b;
+        bool trigger;
         Phase phase;
+    };
+    // The volumes of an event being delivered, innermost first (a callback may run a
+    // step of its own).
+    struct Delivering {
+        Collider* a;
+        Collider* b;
+        Delivering* outer;
     };
     struct BodyEntry {
         ObjectId owner;
@@ -119,6 +130,8 @@ private:
     void removeMotion(Motion& motion);
     void moveMotions(float dt);
 
+    // Finds the volume's body and keeps it, and its object, on the volume.
+    void findBody(const Collider& collider) const;
     void compactColliders();
     void gatherLive();
     void findPairs();
@@ -128,7 +141,7 @@ private:
     Pair* findPair(uint64_t a, uint64_t b);
 
     // Delivery (physics_events.cpp).
-    void deliver(const Event& event);
+    void deliver(Delivering& now, Phase phase, bool trigger);
     void endPairsOfRemoved(Collider& removed);
     // The callback of a phase, and its bit among Component::PhysicsCallbacks.
     struct Callback {
@@ -136,9 +149,13 @@ private:
         uint8_t bit;
     };
     static Callback callbackFor(Phase phase, bool trigger);
-    void deliverSide(const ComponentRefBase& self, const ComponentRefBase& other, Phase phase, bool trigger);
-    // otherNow: the other volume, valid while volumesIntact(); or null.
-    void deliverSide(const Collider& self, const ComponentRefBase& other, Collider* otherNow, Callback callback);
+    // Every receiver of one volume's side hears the callback, handed the other
+    // volume as `other()` gives it at each call (null: it went, the side ends).
+    template <typename Other>
+    void deliverSide(Collider& self, Callback callback, const Other& other);
+    template <typename Other>
+    void hear(SceneObject* object, const ObjectRef& receiver, const Listeners& listeners, bool selfRegistered,
+              Callback callback, const Other& other);
 
     Engine& engine_;
     std::vector<Collider*> colliders_;  // registration order; null while a removal awaits compaction
@@ -166,11 +183,8 @@ private:
     std::vector<Event> events_;
     bool deliveringStep_ = false;
     size_t eventCursor_ = 0;  // the step's event being delivered
-    // Volumes removed so far, and that count when this step's events were made: while
-    // they agree, every volume an event names is still registered.
-    uint64_t removals_ = 0;
-    uint64_t eventsRemovals_ = 0;
-    bool volumesIntact() const { return removals_ == eventsRemovals_; }
+    Delivering* delivering_ = nullptr;
+    uint64_t removals_ = 0;  // volumes removed so far
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -129,6 +130,117 @@ TEST(PhysicsBoundsRows, ThePairSearchFindsExactlyThePlainPairs) {
         meetings += static_cast<int>(plain.size());
     }
     EXPECT_GT(meetings, 200) << "the volumes meet often enough to show a missed pair";
+}
+
+// Volumes come and go, switch off and on, their objects are hidden and shown, move
+// under another object and back (which changes the tree, and so what is known of the
+// bodies) and shift their centre, a few each step, while others stand. What a step keeps of a volume that did not
+// change must never hide one of these: after each frame the pairs heard are exactly those the plain test finds between
+// the volumes taking part now.
+TEST(PhysicsBoundsRows, ThePairSearchKeepsUpWithVolumesComingGoingAndMoving) {
+    using Book = std::set<std::pair<const eng::Collider*, const eng::Collider*>>;
+    Book heard;
+    eng::Log log;
+    log.setEchoToStderr(false);
+    eng::Engine engine(eng::EngineConfig{}, log);
+    eng::Random random(5);
+    std::vector<eng::ObjectRef> objects;
+    auto make = [&] {
+        eng::SceneObject& o = *engine.createObject("V" + std::to_string(objects.size())).get();
+        o.setPosition({random.rangeFloat(-3, 3), random.rangeFloat(-1, 1), random.rangeFloat(-3, 3)});
+        o.addComponent<PairBook>(&heard);
+        eng::Collider* c = nullptr;
+        if (random.rangeInt(0, 2) == 0) {
+            c = &o.addComponent<eng::BoxCollider>();
+            static_cast<eng::BoxCollider*>(c)->size = glm::vec3(random.rangeFloat(0.5f, 1.5f));
+        } else {
+            c = &o.addComponent<eng::SphereCollider>();
+            static_cast<eng::SphereCollider*>(c)->radius = random.rangeFloat(0.3f, 0.9f);
+        }
+        c->isTrigger = random.rangeInt(0, 3) == 0;
+        if (random.rangeInt(0, 3) != 0) o.addComponent<eng::Body>();
+        objects.push_back(o.ref());
+    };
+    for (int k = 0; k < 18; ++k) make();
+    auto pick = [&]() -> eng::SceneObject* {
+        eng::SceneObject* o =
+            objects[static_cast<size_t>(random.rangeInt(0, static_cast<int>(objects.size()) - 1))].get();
+        return o;
+    };
+
+    int changes = 0;
+    int meetings = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        std::string done;  // what this frame changed, for the failure message
+        for (int n = random.rangeInt(1, 4); n > 0; --n) {
+            eng::SceneObject* o = pick();
+            if (o == nullptr) continue;
+            eng::Collider* c = o->getComponent<eng::Collider>();
+            const int change = random.rangeInt(0, 7);
+            done += " " + o->name() + ":" + std::to_string(change);
+            switch (change) {
+                case 0:
+                    make();
+                    break;
+                case 1:
+                    engine.destroy(o->ref());
+                    break;
+                case 2:
+                    c->setEnabled(!c->enabled());
+                    break;
+                case 3:
+                    o->setActive(!o->activeSelf());
+                    break;
+                case 4: {
+                    eng::SceneObject* parent = pick();
+                    // Only an object with a body of its own moves under another, so no
+                    // volume's events also go to an ancestor's book.
+                    const bool own = o->getComponent<eng::Body>() != nullptr;
+                    if (own && parent != nullptr && parent != o && !parent->isDescendantOf(*o))
+                        o->setParent(parent->ref());
+                    break;
+                }
+                case 5:
+                    o->setParent(eng::ObjectRef());
+                    break;
+                case 6:
+                    c->center = glm::vec3(random.rangeFloat(-0.5f, 0.5f), 0, 0);
+                    break;
+                default:
+                    o->translate({random.rangeFloat(-0.8f, 0.8f), 0, random.rangeFloat(-0.8f, 0.8f)});
+                    break;
+            }
+            ++changes;
+        }
+        engine.runFrame();  // the step, then the removals (children go with their parent)
+        std::vector<const eng::Collider*> existing;
+        std::vector<const eng::Collider*> live;
+        for (const eng::ObjectRef& ref : objects) {
+            if (const eng::SceneObject* o = ref.get()) {
+                const eng::Collider* c = o->getComponent<eng::Collider>();
+                existing.push_back(c);
+                if (c->participates()) live.push_back(c);
+            }
+        }
+        // A removed volume's own side hears no Exit: its entries go with it.
+        std::erase_if(heard, [&](const auto& p) {
+            return std::find(existing.begin(), existing.end(), p.first) == existing.end();
+        });
+
+        Book plain;
+        for (const eng::Collider* a : live) {
+            for (const eng::Collider* b : live) {
+                const eng::Body* ba = engine.physics().bodyOf(a->object());
+                const eng::Body* bb = engine.physics().bodyOf(b->object());
+                if (a == b || ba == bb) continue;
+                if (eng::overlaps(a->worldShape(), b->worldShape())) plain.insert({a, b});
+            }
+        }
+        ASSERT_EQ(heard, plain) << "frame " << frame << ", changes" << done;
+        meetings += static_cast<int>(plain.size());
+    }
+    EXPECT_GT(changes, 150);
+    EXPECT_GT(meetings, 300) << "the volumes meet often enough to show a missed pair";
 }
 
 }  // namespace
