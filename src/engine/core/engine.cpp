@@ -167,8 +167,9 @@ Camera* Engine::mainCamera() const {
         if (!cam->enabled() || !reached(o)) continue;
         // Only the object's first enabled camera counts.
         Camera* own = nullptr;
-        for (Camera* c : o.getComponents<Camera>()) {
-            if (c->enabled()) {
+        for (const auto& component : o.components()) {
+            Camera* c = castComponent<Camera>(component.get());
+            if (c != nullptr && c->enabled()) {
                 own = c;
                 break;
             }
