@@ -68,7 +68,14 @@ size_t Engine::nextServiceSlot() {
 void Engine::rootsAdd(ObjectRef ref) { roots_.push_back(ref); }
 
 void Engine::rootsRemove(ObjectId id) {
-    std::erase_if(roots_, [&](const ObjectRef& r) { return r.id() == id; });
+    // A root is listed once. Looked for from the end: an object made under a parent
+    // passes through the roots as the newest one.
+    for (size_t i = roots_.size(); i > 0; --i) {
+        if (roots_[i - 1].id() == id) {
+            roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+            return;
+        }
+    }
 }
 
 Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Component> component) {
@@ -78,6 +85,8 @@ Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Componen
     c.owner_ = object.id();
     c.ownerObject_ = &object;
     c.id_ = nextComponentId_++;
+    // Room for three at the first: the allocator hands out no smaller block than that.
+    if (object.components_.capacity() == 0) object.components_.reserve(3);
     object.components_.push_back(std::move(component));
     c.onAttach();
     if (object.activeInHierarchy()) wake(c);
