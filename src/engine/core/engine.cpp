@@ -38,8 +38,7 @@ Engine::~Engine() {
 
 ObjectRef Engine::createObject(std::string name, ObjectRef parent) {
     const ObjectId id = registry_.reserve();
-    registry_.store(id, std::make_unique<SceneObject>(*this, id, std::move(name)));
-    SceneObject& object = *registry_.get(id);
+    SceneObject& object = registry_.emplace(id, std::move(name));
     rootsAdd(object.ref());
     if (parent) object.setParent(parent, false);
     return object.ref();
