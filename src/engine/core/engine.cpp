@@ -155,6 +155,11 @@ void Engine::registerResource(const std::string& path, ObjectRef templ) {
     resources_[path] = templ;
 }
 
+ObjectRef Engine::findResource(std::string_view path) const {
+    auto it = resources_.find(path);
+    return it != resources_.end() ? it->second : ObjectRef();
+}
+
 ObjectRef Engine::loadResource(std::string_view path) const {
     auto it = resources_.find(path);
     if (it == resources_.end() || !it->second) {
