@@ -38,8 +38,7 @@ Engine::~Engine() {
 
 ObjectRef Engine::createObject(std::string name, ObjectRef parent) {
     const ObjectId id = registry_.reserve();
-    registry_.store(id, std::make_unique<SceneObject>(*this, id, std::move(name)));
-    SceneObject& object = *registry_.get(id);
+    SceneObject& object = registry_.emplace(id, std::move(name));
     rootsAdd(object.ref());
     if (parent) object.setParent(parent, false);
     return object.ref();
@@ -68,7 +67,14 @@ size_t Engine::nextServiceSlot() {
 void Engine::rootsAdd(ObjectRef ref) { roots_.push_back(ref); }
 
 void Engine::rootsRemove(ObjectId id) {
-    std::erase_if(roots_, [&](const ObjectRef& r) { return r.id() == id; });
+    // A root is listed once. Looked for from the end: an object made under a parent
+    // passes through the roots as the newest one.
+    for (size_t i = roots_.size(); i > 0; --i) {
+        if (roots_[i - 1].id() == id) {
+            roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+            return;
+        }
+    }
 }
 
 Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Component> component) {
@@ -78,6 +84,8 @@ Component& Engine::attachComponent(SceneObject& object, std::unique_ptr<Componen
     c.owner_ = object.id();
     c.ownerObject_ = &object;
     c.id_ = nextComponentId_++;
+    // Room for three at the first: the allocator hands out no smaller block than that.
+    if (object.components_.capacity() == 0) object.components_.reserve(3);
     object.components_.push_back(std::move(component));
     c.onAttach();
     if (object.activeInHierarchy()) wake(c);
@@ -147,6 +155,11 @@ void Engine::registerResource(const std::string& path, ObjectRef templ) {
     resources_[path] = templ;
 }
 
+ObjectRef Engine::findResource(std::string_view path) const {
+    auto it = resources_.find(path);
+    return it != resources_.end() ? it->second : ObjectRef();
+}
+
 ObjectRef Engine::loadResource(std::string_view path) const {
     auto it = resources_.find(path);
     if (it == resources_.end() || !it->second) {
@@ -167,8 +180,9 @@ Camera* Engine::mainCamera() const {
         if (!cam->enabled() || !reached(o)) continue;
         // Only the object's first enabled camera counts.
         Camera* own = nullptr;
-        for (Camera* c : o.getComponents<Camera>()) {
-            if (c->enabled()) {
+        for (const auto& component : o.components()) {
+            Camera* c = castComponent<Camera>(component.get());
+            if (c != nullptr && c->enabled()) {
                 own = c;
                 break;
             }

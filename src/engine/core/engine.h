@@ -85,6 +85,9 @@ public:
     // that live for the whole run.
     void registerResource(const std::string& path, ObjectRef templ);
     ObjectRef loadResource(std::string_view path) const;
+    // The same, reading empty without a word in the log when there is none: for a
+    // builder that makes its resources once and takes them as they are later.
+    ObjectRef findResource(std::string_view path) const;
 
     // --- scenes --------------------------------------------------------------
     void registerScene(const std::string& name, SceneBuilder builder);

@@ -75,8 +75,12 @@ void Engine::removeNow(SceneObject& object) {
     } else {
         rootsRemove(o->id());
     }
-    for (auto it = resources_.begin(); it != resources_.end();) {
-        it = it->second == self ? resources_.erase(it) : std::next(it);
+    // Resources are kept across loads; one moved under a parent since (no longer
+    // kept) would leave an entry that merely reads empty.
+    if (o->persistent_) {
+        for (auto it = resources_.begin(); it != resources_.end();) {
+            it = it->second == self ? resources_.erase(it) : std::next(it);
+        }
     }
     registry_.release(o->id());
 }

@@ -57,8 +57,7 @@ ObjectRef Engine::cloneTree(SceneObject& source, ObjectRef parent,
                             std::vector<std::pair<ObjectId, ObjectId>>& objectMap,
                             std::vector<std::pair<uint64_t, uint64_t>>& componentMap) {
     const ObjectId id = registry_.reserve();
-    registry_.store(id, std::make_unique<SceneObject>(*this, id, source.name()));
-    SceneObject& copy = *registry_.get(id);
+    SceneObject& copy = registry_.emplace(id, source.name());
     // Built as a template so nothing wakes before the whole tree and its
     // references are in place.
     copy.templateRoot_ = !parent;

@@ -8,6 +8,8 @@ void NameIndex::add(std::string_view name, ObjectId id) {
     auto it = ids_.find(name);
     if (it == ids_.end()) it = ids_.emplace(std::string(name), Entry{}).first;
     it->second.ids.push_back(id);
+    // Given again since the last sweep: a scene's name, kept while its scenes come back.
+    it->second.emptyAtSweep = false;
 }
 
 void NameIndex::remove(std::string_view name, ObjectId id) {

@@ -25,7 +25,7 @@ public:
     // A scene's teardown leaves its objects in place here, then drops them all in one
     // pass: the ids that no longer resolve in the registry go. A name left without ids
     // is kept until the next sweep, as the scene built next mostly gives it again; one
-    // still empty then is dropped, so names made up at run time do not pile up.
+    // not given again by then is dropped, so names made up at run time do not pile up.
     void sweep(const ObjectRegistry& registry);
     // Names held, for tests: with no ids as well, until a sweep drops them.
     size_t nameCount() const { return ids_.size(); }

@@ -139,6 +139,8 @@ void SceneObject::setParent(ObjectRef newParent, bool keepWorldPosition) {
     ++engine_->hierarchyVersion_;
     markTransformDirty();
     if (target != nullptr) {
+        // Room for a few at the first: most parents get several, one at a time.
+        if (target->children_.capacity() == 0) target->children_.reserve(4);
         target->children_.push_back(ref());
         persistent_ = false;  // persistence belongs to roots
     } else {

@@ -10,10 +10,13 @@ namespace eng {
 
 namespace {
 
+// The object's first live T. Walks its components in place: this runs for every
+// element at each press and release.
 template <typename T>
 T* liveOn(const SceneObject& object) {
-    for (T* c : object.getComponents<T>()) {
-        if (c->isActiveAndEnabled()) return c;
+    for (const auto& component : object.components()) {
+        T* c = castComponent<T>(component.get());
+        if (c != nullptr && c->isActiveAndEnabled()) return c;
     }
     return nullptr;
 }
@@ -58,9 +61,10 @@ void UiSystem::fire(UiButton& button) {
 }
 
 bool UiSystem::click(SceneObject& object) {
-    for (UiButton* button : object.getComponents<UiButton>()) {
-        if (!button->clickable()) continue;
-        fire(*button);
+    for (const auto& component : object.components()) {
+        UiButton* button = castComponent<UiButton>(component.get());
+        if (button == nullptr || !button->clickable()) continue;
+        fire(*button);  // the walk ends here: the handler may change the object
         return true;
     }
     return false;
@@ -70,19 +74,24 @@ UiButton* UiSystem::buttonComponentAt(glm::vec2 screen) const {
     if (buttons_.empty()) return nullptr;
     // The topmost taker under the point decides: a panel or a greyed-out button
     // swallows the press. Topmost is last in draw order: last in tree order, and on
-    // one object the rect registered last. Only the takers under the point are ordered.
+    // one object the rect registered last. The elements are looked at from their
+    // takers (far fewer than the rects), each object's rects in the order they came;
+    // tree order settles between objects whatever order they are met in.
     const UiRect* top = nullptr;
     UiButton* topButton = nullptr;
-    for (const UiRect* rect : rects_) {
-        if (!rect->isActiveAndEnabled()) continue;
-        const SceneObject& object = rect->object();
-        UiButton* button = liveOn<UiButton>(object);
-        if (button == nullptr && liveOn<UiPanel>(object) == nullptr) continue;
-        if (!rect->containsScreenPoint(screen)) continue;
-        if (top != nullptr && engine_.meetsFirst(object, top->object())) continue;
-        top = rect;
-        topButton = button;
-    }
+    auto consider = [&](const Component& taker) {
+        if (!taker.isActiveAndEnabled()) return;
+        const SceneObject& object = taker.object();
+        for (const auto& component : object.components()) {
+            const UiRect* rect = castComponent<UiRect>(component.get());
+            if (rect == nullptr || !rect->isActiveAndEnabled() || !rect->containsScreenPoint(screen)) continue;
+            if (top != nullptr && engine_.meetsFirst(object, top->object())) continue;
+            top = rect;
+            topButton = liveOn<UiButton>(object);
+        }
+    };
+    for (const UiButton* button : buttons_) consider(*button);
+    for (const UiPanel* panel : panels_) consider(*panel);
     return topButton != nullptr && topButton->interactable ? topButton : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/core/game_context.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_controller.h"
 #include "game/scenes/tuning.h"
 #include "game/scenes/world_templates.h"
 
@@ -56,11 +57,37 @@ void buildBoardSurroundings(eng::Engine& engine, GameManager& gm, BoardLook look
     if (!bonus) gm.matGroundSelect = "ground_select";
 }
 
+namespace {
+
+// The templates of one kind of hero, one a level. Nothing changes them once built
+// (units are copies) and the tuning they are made from is the run's, so the first
+// game or bonus scene builds them and registers them as resources, with the
+// projectile they shoot; later loads take them as they are.
+std::vector<eng::ObjectRef> heroTemplatesOf(eng::Engine& engine, TYPE_PLAYER kind) {
+    const std::string prefix = std::string("Heroes/") + heroTemplateName(kind);
+    std::vector<eng::ObjectRef> kept;
+    for (int level = 0; level < kHeroTemplateLevels; ++level) {
+        const eng::ObjectRef templ = engine.findResource(prefix + std::to_string(level));
+        if (!templ) break;
+        kept.push_back(templ);
+    }
+    if (kept.size() == static_cast<size_t>(kHeroTemplateLevels)) return kept;
+
+    std::vector<eng::ObjectRef> built = buildHeroTemplates(engine, kind, GameContext::of(engine).tuning->hero(kind));
+    for (size_t level = 0; level < built.size(); ++level) {
+        engine.registerResource(prefix + std::to_string(level), built[level]);
+        if (const auto* pc = built[level]->getComponent<PlayerController>(); pc != nullptr && pc->MuiTen)
+            engine.keepAcrossLoads(pc->MuiTen);
+    }
+    return built;
+}
+
+}  // namespace
+
 void buildAllHeroTemplates(eng::Engine& engine, GameManager& gm) {
-    const Tuning& tuning = *GameContext::of(engine).tuning;
-    gm.listPlayerNear = buildHeroTemplates(engine, TYPE_PLAYER::ATK_NEAR, tuning.hero(TYPE_PLAYER::ATK_NEAR));
-    gm.listPlayerFar = buildHeroTemplates(engine, TYPE_PLAYER::ATK_FAR, tuning.hero(TYPE_PLAYER::ATK_FAR));
-    gm.listPlayerPhep = buildHeroTemplates(engine, TYPE_PLAYER::ATK_PHEP, tuning.hero(TYPE_PLAYER::ATK_PHEP));
+    gm.listPlayerNear = heroTemplatesOf(engine, TYPE_PLAYER::ATK_NEAR);
+    gm.listPlayerFar = heroTemplatesOf(engine, TYPE_PLAYER::ATK_FAR);
+    gm.listPlayerPhep = heroTemplatesOf(engine, TYPE_PLAYER::ATK_PHEP);
 }
 
 glm::vec2 canvasPointOf(eng::Engine& engine, glm::vec3 world) {

@@ -21,7 +21,9 @@ void buildGameCamera(eng::Engine& engine);
 enum class BoardLook { ByEnvironment, Bonus };
 void buildBoardSurroundings(eng::Engine& engine, GameManager& gm, BoardLook look);
 
-// The 30 hero templates (10 levels of each kind) from the tuning tables.
+// The 30 hero templates (10 levels of each kind) from the tuning tables, built by
+// the first scene that asks and kept as resources ("Heroes/PlayerNear_0", ...) for
+// the loads after it.
 void buildAllHeroTemplates(eng::Engine& engine, GameManager& gm);
 
 // Canvas point (540-wide canvas, origin bottom-left) of a world position as the

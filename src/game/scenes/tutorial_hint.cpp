@@ -27,15 +27,32 @@ constexpr glm::vec2 kCellHalf{0.0925f, 0.155f};
 // A hero's bar and level sit this high over its origin, in its own scale.
 constexpr float kHeroTop = 0.95f;
 
-// The point on the canvas where a world point is drawn; false behind the camera.
-bool toCanvas(eng::Engine& engine, glm::vec3 world, glm::vec2& canvas) {
-    const eng::Camera* camera = engine.mainCamera();
-    if (camera == nullptr) return false;
-    const glm::vec3 s = camera->worldToScreen(world);
-    if (s.z <= camera->nearClip) return false;
-    canvas = engine.ui().screenToCanvas({s.x, s.y});
-    return true;
-}
+// Projects world points onto the canvas through the main camera as it stands now,
+// its pose and projection worked out once for the several points of one hint.
+class CanvasView {
+public:
+    explicit CanvasView(eng::Engine& engine) : engine_(engine) {
+        const eng::Camera* camera = engine.mainCamera();
+        if (camera == nullptr) return;
+        view_ = camera->perspective();
+        nearClip_ = camera->nearClip;
+        ready_ = true;
+    }
+    // The point on the canvas where a world point is drawn; false behind the camera.
+    bool toCanvas(glm::vec3 world, glm::vec2& canvas) const {
+        if (!ready_) return false;
+        const glm::vec3 s = view_.worldToScreen(world);
+        if (s.z <= nearClip_) return false;
+        canvas = engine_.ui().screenToCanvas({s.x, s.y});
+        return true;
+    }
+
+private:
+    eng::Engine& engine_;
+    eng::Perspective view_;
+    float nearClip_ = 0.0f;
+    bool ready_ = false;
+};
 
 eng::UiRect* rectOf(eng::SceneObject& parent, const char* child) {
     eng::SceneObject* c = parent.findChild(child).get();
@@ -91,12 +108,13 @@ bool TutorialHint::find(Spot& spot) const {
             const eng::SceneObject* c = column[static_cast<size_t>(cell.y)].get();
             if (c == nullptr) return false;
             const glm::mat4 toWorld = c->localToWorld();
-            if (!toCanvas(e, c->position(), spot.tip)) return false;
+            const CanvasView view(e);
+            if (!view.toCanvas(c->position(), spot.tip)) return false;
             spot.markMin = spot.markMax = spot.tip;
             for (const glm::vec2 corner : std::array<glm::vec2, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
                 glm::vec2 p;
                 const glm::vec4 w = toWorld * glm::vec4(corner.x * kCellHalf.x, 0.0f, corner.y * kCellHalf.y, 1.0f);
-                if (!toCanvas(e, glm::vec3(w), p)) return false;
+                if (!view.toCanvas(glm::vec3(w), p)) return false;
                 spot.markMin = glm::min(spot.markMin, p);
                 spot.markMax = glm::max(spot.markMax, p);
             }
@@ -110,8 +128,9 @@ bool TutorialHint::find(Spot& spot) const {
             if (hero == nullptr) return false;
             const glm::vec3 at = hero->position();
             glm::vec2 top;
-            if (!toCanvas(e, at, spot.tip) ||
-                !toCanvas(e, at + glm::vec3(0, kHeroTop * hero->lossyScale().y, 0), top)) {
+            const CanvasView view(e);
+            if (!view.toCanvas(at, spot.tip) ||
+                !view.toCanvas(at + glm::vec3(0, kHeroTop * hero->lossyScale().y, 0), top)) {
                 return false;
             }
             spot.above = top.y;

@@ -13,18 +13,6 @@ namespace game {
 
 namespace {
 
-const char* templateName(TYPE_PLAYER kind) {
-    switch (kind) {
-        case TYPE_PLAYER::ATK_FAR:
-            return "PlayerFar_";
-        case TYPE_PLAYER::ATK_PHEP:
-            return "PlayerPhep_";
-        case TYPE_PLAYER::ATK_NEAR:
-            break;
-    }
-    return "PlayerNear_";
-}
-
 glm::vec4 kindColor(TYPE_PLAYER kind) {
     switch (kind) {
         case TYPE_PLAYER::ATK_FAR:
@@ -103,6 +91,18 @@ void addMeleeVolumes(eng::Engine& engine, eng::ObjectRef hero, PlayerController&
 
 }  // namespace
 
+const char* heroTemplateName(TYPE_PLAYER kind) {
+    switch (kind) {
+        case TYPE_PLAYER::ATK_FAR:
+            return "PlayerFar_";
+        case TYPE_PLAYER::ATK_PHEP:
+            return "PlayerPhep_";
+        case TYPE_PLAYER::ATK_NEAR:
+            break;
+    }
+    return "PlayerNear_";
+}
+
 eng::ObjectRef buildProjectileTemplate(eng::Engine& engine, TYPE_PLAYER kind) {
     const bool bolt = kind == TYPE_PLAYER::ATK_PHEP;
     eng::ObjectRef shot = engine.createTemplate(bolt ? "MagicBolt" : "Chuong");
@@ -168,8 +168,8 @@ std::vector<eng::ObjectRef> buildHeroTemplates(eng::Engine& engine, TYPE_PLAYER 
     std::vector<eng::ObjectRef> out;
     const eng::ObjectRef projectile =
         kind == TYPE_PLAYER::ATK_NEAR ? eng::ObjectRef() : buildProjectileTemplate(engine, kind);
-    for (int level = 0; level < 10; ++level) {
-        eng::ObjectRef hero = engine.createTemplate(templateName(kind) + std::to_string(level));
+    for (int level = 0; level < kHeroTemplateLevels; ++level) {
+        eng::ObjectRef hero = engine.createTemplate(heroTemplateName(kind) + std::to_string(level));
         hero->setTag("Player");
         auto& pc = hero->addComponent<PlayerController>();
         pc.typePlayer = kind;

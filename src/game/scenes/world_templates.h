@@ -17,7 +17,10 @@ eng::ObjectRef buildCellTemplate(eng::Engine& engine);
 
 // The ten hero templates of one kind ("PlayerNear_0" .. "PlayerNear_9", "PlayerFar_L",
 // "PlayerPhep_L"), with their tables, health bars, weapon, effects and labels.
+inline constexpr int kHeroTemplateLevels = 10;
 std::vector<eng::ObjectRef> buildHeroTemplates(eng::Engine& engine, TYPE_PLAYER kind, const HeroKindTuning& tuning);
+// The start of a kind's template names ("PlayerNear_"); the level follows.
+const char* heroTemplateName(TYPE_PLAYER kind);
 
 // Rest positions of a melee hero's attack volumes; the "Attack" clip swings them
 // forward from here (assets/animation/heroes.json).

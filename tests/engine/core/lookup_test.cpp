@@ -266,6 +266,32 @@ TEST(NameIndex, ASweepDropsGoneIdsAndNamesEmptyTwice) {
     EXPECT_EQ(index.find("Board")->size(), 1u);
 }
 
+// Every scene load empties the names of the scene before it and the next build
+// gives them again: such a name stays however many loads come, while one not given
+// again between two sweeps goes.
+TEST(NameIndex, ANameGivenAgainBetweenSweepsStays) {
+    eng::Log log;
+    log.setEchoToStderr(false);
+    eng::Engine engine(eng::EngineConfig{}, log);
+    eng::NameIndex index;
+    for (int load = 0; load < 4; ++load) {
+        SCOPED_TRACE(load);
+        const eng::ObjectRef panel = engine.createObject("Panel");
+        index.add("Panel", panel.id());
+        engine.destroy(panel);
+        if (load == 0) {
+            const eng::ObjectRef once = engine.createObject("OnlyFirst");
+            index.add("OnlyFirst", once.id());
+            engine.destroy(once);
+        }
+        engine.runFrame();
+        index.sweep(engine.registry());
+        ASSERT_NE(index.find("Panel"), nullptr);
+        EXPECT_TRUE(index.find("Panel")->empty());
+        EXPECT_EQ(index.find("OnlyFirst") != nullptr, load == 0) << "kept one sweep, then dropped";
+    }
+}
+
 TEST_F(ObjectLookup, TheMainCameraIsTheOneAWalkOfTheTreeFindsFirst) {
     eng::ObjectRef a = engine.createObject("A");
     eng::ObjectRef first = engine.createObject("Plain", a);

@@ -173,6 +173,69 @@ TEST(UiClick, TopmostButtonUnderThePointerWins) {
     EXPECT_EQ(ui.buttonAt({420, 480}), a);
 }
 
+// What a press lands on, worked out from the draw order: the topmost drawn element
+// under the point whose object has a live button or panel; its button if it has a
+// live, interactable one.
+eng::ObjectRef takerByDrawOrder(eng::UiSystem& ui, vec2 at) {
+    const std::vector<eng::UiRect*> order = ui.drawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const eng::SceneObject& o = (*it)->object();
+        const eng::UiButton* button = nullptr;
+        bool panel = false;
+        for (const auto& c : o.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (button == nullptr) button = dynamic_cast<const eng::UiButton*>(c.get());
+            panel = panel || dynamic_cast<const eng::UiPanel*>(c.get()) != nullptr;
+        }
+        if ((button == nullptr && !panel) || !(*it)->containsScreenPoint(at)) continue;
+        return button != nullptr && button->interactable ? o.ref() : eng::ObjectRef();
+    }
+    return {};
+}
+
+// Buttons and panels made in another order than the tree's (moved under later
+// parents), objects with two rects or with a panel and two buttons, switched off,
+// greyed out and removed: at every point of a grid the press lands where the draw
+// order says.
+TEST(UiClick, ThePressLandsOnTheTopmostDrawnTaker) {
+    UiScene s;
+    eng::UiSystem& ui = s.engine.ui();
+    eng::ObjectRef late = s.button("Late", pinned({0.5f, 0.5f}, {60, 0}, {240, 300}));
+    eng::ObjectRef back = s.panel("Back", pinned({0.5f, 0.5f}, {0, 0}, {500, 700}));
+    eng::ObjectRef menu = s.element("Menu", fullScreen());
+    late->setParent(menu, false);  // made first, now drawn over everything under Back
+    eng::ObjectRef twin = s.button("Twin", pinned({0.5f, 0.5f}, {-120, 100}, {160, 160}), back);
+    twin->addComponent<eng::UiRect>(pinned({0.5f, 0.5f}, {-40, -150}, {120, 120}));  // a second rect, drawn over
+    eng::ObjectRef both = s.panel("Both", pinned({0.5f, 0.5f}, {-60, -60}, {200, 200}), back);
+    both->addComponent<eng::UiButton>([] {});
+    both->addComponent<eng::UiButton>([] {});
+    eng::ObjectRef small = s.button("Small", pinned({0.5f, 0.5f}, {100, -200}, {100, 100}), back);
+    eng::ObjectRef cover = s.panel("Cover", pinned({0.5f, 0.5f}, {140, -160}, {120, 120}));  // over part of Small
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"as made", [] {}},
+        {"the late one greyed out", [&] { late->getComponent<eng::UiButton>()->interactable = false; }},
+        {"its first button off", [&] { both->getComponent<eng::UiButton>()->setEnabled(false); }},
+        {"the panel's own part off", [&] { both->getComponent<eng::UiPanel>()->setEnabled(false); }},
+        {"the twin's first rect off", [&] { twin->getComponent<eng::UiRect>()->setEnabled(false); }},
+        {"the late one hidden", [&] { late->setActive(false); }},
+        {"the small one moved under the menu, still below the cover", [&] { small->setParent(menu, false); }},
+        {"the cover hidden", [&] { cover->setActive(false); }},
+        {"the back panel removed", [&] { s.engine.destroy(back), s.engine.runFrame(); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (float x = 10; x < 540; x += 20) {
+            for (float y = 100; y < 900; y += 20) {
+                ASSERT_EQ(ui.buttonAt({x, y}), takerByDrawOrder(ui, {x, y})) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(UiRaycast, ImagesLeaveThePointerToButtonsButListInRaycastAll) {
     UiScene s;
     eng::ObjectRef button = s.button("Play", pinned({0.5f, 0.5f}, {0, 0}, {200, 100}));
