@@ -179,15 +179,7 @@ Camera* Engine::mainCamera() const {
         const SceneObject& o = cam->object();
         if (!cam->enabled() || !reached(o)) continue;
         // Only the object's first enabled camera counts.
-        Camera* own = nullptr;
-        for (const auto& component : o.components()) {
-            Camera* c = castComponent<Camera>(component.get());
-            if (c != nullptr && c->enabled()) {
-                own = c;
-                break;
-            }
-        }
-        if (own != cam) continue;
+        if (o.firstComponent<Camera>([](const Camera& c) { return c.enabled(); }) != cam) continue;
         if (first == nullptr || meetsFirst(o, first->object())) first = cam;
         if (o.compareTag("MainCamera") && (tagged == nullptr || meetsFirst(o, tagged->object()))) tagged = cam;
     }

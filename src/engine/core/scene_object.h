@@ -109,6 +109,9 @@ public:
     T* getComponent() const;
     template <typename T>
     std::vector<T*> getComponents() const;
+    // The first T for which `pred` holds, walking the components in place (no list made).
+    template <typename T, typename Pred>
+    T* firstComponent(Pred&& pred) const;
     template <typename T>
     T* getComponentInChildren(bool includeInactive = false) const;
     template <typename T>
@@ -222,6 +225,15 @@ template <typename T>
 T* SceneObject::getComponent() const {
     for (const auto& c : components_) {
         if (T* t = castComponent<T>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <typename T, typename Pred>
+T* SceneObject::firstComponent(Pred&& pred) const {
+    for (const auto& c : components_) {
+        T* t = castComponent<T>(c.get());
+        if (t != nullptr && pred(*t)) return t;
     }
     return nullptr;
 }

@@ -10,15 +10,10 @@ namespace eng {
 
 namespace {
 
-// The object's first live T. Walks its components in place: this runs for every
-// element at each press and release.
+// The object's first live T (this runs for every element at each press and release).
 template <typename T>
 T* liveOn(const SceneObject& object) {
-    for (const auto& component : object.components()) {
-        T* c = castComponent<T>(component.get());
-        if (c != nullptr && c->isActiveAndEnabled()) return c;
-    }
-    return nullptr;
+    return object.firstComponent<T>([](const T& c) { return c.isActiveAndEnabled(); });
 }
 
 // The element's UiRect is live and covers the point.
@@ -61,13 +56,10 @@ void UiSystem::fire(UiButton& button) {
 }
 
 bool UiSystem::click(SceneObject& object) {
-    for (const auto& component : object.components()) {
-        UiButton* button = castComponent<UiButton>(component.get());
-        if (button == nullptr || !button->clickable()) continue;
-        fire(*button);  // the walk ends here: the handler may change the object
-        return true;
-    }
-    return false;
+    UiButton* button = object.firstComponent<UiButton>([](const UiButton& b) { return b.clickable(); });
+    if (button == nullptr) return false;
+    fire(*button);
+    return true;
 }
 
 UiButton* UiSystem::buttonComponentAt(glm::vec2 screen) const {

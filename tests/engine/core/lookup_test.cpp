@@ -55,6 +55,22 @@ TEST_F(ComponentLookup, FindsByExactTypeAndByBaseInAttachOrderRepeatably) {
     }
 }
 
+// The first component of a type that passes a test, by base type too, in attach order.
+TEST_F(ComponentLookup, FirstComponentPassingATestSkipsOtherTypesAndThoseFailingIt) {
+    eng::SceneObject& a = *engine.createObject("A").get();
+    Sword& off = a.addComponent<Sword>();
+    off.setEnabled(false);
+    a.addComponent<Banner>();
+    Longbow& longbow = a.addComponent<Longbow>();
+    Sword& sword = a.addComponent<Sword>();
+    auto enabled = [](const eng::Component& c) { return c.enabled(); };
+    EXPECT_EQ(a.firstComponent<Weapon>(enabled), &longbow);
+    EXPECT_EQ(a.firstComponent<Sword>(enabled), &sword);
+    EXPECT_EQ(a.firstComponent<Sword>([](const Sword&) { return true; }), &off);
+    EXPECT_EQ(a.firstComponent<Weapon>([](const Weapon&) { return false; }), nullptr);
+    EXPECT_EQ(engine.createObject("B")->firstComponent<Weapon>(enabled), nullptr);
+}
+
 TEST_F(ComponentLookup, ARefToARemovedComponentReadsEmpty) {
     eng::SceneObject& a = *engine.createObject("A").get();
     const eng::ComponentRef<Weapon> ref = a.addComponent<Sword>().refAs<Weapon>();
